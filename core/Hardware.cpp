@@ -1,0 +1,7 @@
+#include "core/Hardware.h"
+
+namespace util {
+void hw_set_cpu(int)
+{
+}
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <SDL.h>
+
+// Where held buttons and the millisecond clock are read from; tests put their own functions here.
+struct InputSeam {
+    static Uint32 (*ticks)();
+    static bool (*key_held)(int sdl_key);
+    static bool (*pad_held)(int button);
+
+    // Back to SDL's clock, keyboard state and pad joystick.
+    static void use_sdl();
+};

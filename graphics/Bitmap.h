@@ -1,0 +1,22 @@
+#pragma once
+
+#include <SDL.h>
+
+// A picture read from a BMP file, drawn whole with magenta (255, 0, 255) as its transparent colour.
+class Bitmap {
+public:
+    Bitmap() = default;
+    ~Bitmap();
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+
+    void load_from_file(const char* path);
+    void unload();
+    bool loaded() const { return surface != nullptr; }
+    void draw(SDL_Surface* target, int x, int y) const;
+    int w() const;
+    int h() const;
+
+private:
+    SDL_Surface* surface { nullptr };
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+#include <map>
+#include <string>
+
+// A font cut out of a BMP image by its marker row, one glyph per character of a character table.
+class BitmapFont {
+public:
+    BitmapFont() = default;
+    ~BitmapFont();
+    BitmapFont(const BitmapFont&) = delete;
+    BitmapFont& operator=(const BitmapFont&) = delete;
+
+    void load(const std::string& file, const std::wstring& characters);
+    void close();
+    bool loaded() const { return image != nullptr; }
+    int get_height() const;
+    SDL_Color get_bg_color() const { return bg_color; }
+
+    int get_width(const char* text) const;
+    int get_width_utf8(const char* text) const;
+    int get_width_unicode(unsigned short c) const { return width_table ? width_table[c] : 0; }
+    int get_width_unicode(const unsigned short* text) const;
+
+    int draw_text(const char* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y);
+    int draw_utf8(const char* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y);
+    int draw_unicode(const unsigned short* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y);
+    int draw_unicode(unsigned short c, SDL_Surface* target, int x, int y);
+    int draw_char(char c, SDL_Surface* target, int x, int y);
+
+    static SDL_Color get_pixel(SDL_Surface* surface, int x, int y);
+    static bool compare_colors(SDL_Color a, SDL_Color b);
+
+private:
+    SDL_Surface* image { nullptr };
+    std::map<wchar_t, SDL_Rect> glyphs;
+    SDL_Color bg_color { 0, 0, 0, 0 };
+    // Glyph widths of all 65 536 codes, filled at load so measuring needs no map search.
+    unsigned short* width_table { nullptr };
+};

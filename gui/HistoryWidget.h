@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gui/FileWidget.h"
+
+// A file read before, which while selected also shows its folder and how far it was read.
+class HistoryWidget : public FileWidget {
+public:
+    HistoryWidget(const std::string& folder, std::string& name, Bitmap* icon, float percent);
+    ~HistoryWidget() override;
+    HistoryWidget(const HistoryWidget&) = delete;
+    HistoryWidget& operator=(const HistoryWidget&) = delete;
+
+    int get_custom_content_height(bool selected) override;
+    void draw_custom_content(SDL_Surface* surface, int x, int y, int w, bool selected) override;
+    float get_percent() const { return percent; }
+
+private:
+    float percent;
+    unsigned short* percent_line { nullptr };
+    unsigned short* folder_line { nullptr };
+};

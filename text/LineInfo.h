@@ -1,0 +1,42 @@
+#pragma once
+
+#include "text/CharInfo.h"
+#include <SDL.h>
+
+class BitmapFont;
+
+// One line of the document on screen: the characters that fit the page width, with positions.
+class LineInfo {
+public:
+    LineInfo() = default;
+    ~LineInfo();
+    LineInfo(const LineInfo&) = delete;
+    LineInfo& operator=(const LineInfo&) = delete;
+
+    int process_text(unsigned short* text, int first);
+    void set_text(unsigned short* text, int start, int end, bool justifiable);
+    void format();
+    void render(SDL_Surface* target, int x, int y);
+
+    int get_count() const { return count; }
+    unsigned short get_char(int index) const { return chars[index].ch; }
+    int get_x(int index) const { return chars[index].x; }
+    bool is_justifiable() const { return justifiable; }
+    bool is_formatted() const { return formatted; }
+
+    static void set_max_width(int width) { max_width = width; }
+    static void set_font(BitmapFont* f) { font = f; }
+    static void set_justify(bool j) { justify = j; }
+    static void set_space_char(unsigned short c) { space_char = c; }
+
+private:
+    bool justifiable { false };
+    bool formatted { false };
+    int count { 0 };
+    CharInfo* chars { nullptr };
+
+    static int max_width;
+    static BitmapFont* font;
+    static bool justify;
+    static unsigned short space_char;
+};

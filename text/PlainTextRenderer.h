@@ -1,0 +1,46 @@
+#pragma once
+
+#include "text/TextRenderer.h"
+#include <vector>
+
+class LineInfo;
+class Options;
+
+// The renderer for plain text: word-wrapped lines stacked at the font's line height.
+class PlainTextRenderer : public TextRenderer {
+public:
+    explicit PlainTextRenderer(Options* options);
+    ~PlainTextRenderer() override;
+
+    void reset() override;
+    void add_line(std::string line, int encoding) override;
+    void set_font(BitmapFont* font) override { this->font = font; }
+    void set_viewport_width(int width) override { viewport_width = width; }
+    void set_viewport_height(int height) override;
+    void render(SDL_Surface* target) override;
+    void next_line() override;
+    void prev_line() override;
+    void next_page() override;
+    void prev_page() override;
+    void go_to_line(unsigned long line) override;
+    void go_to_percent(float percent) override;
+    float get_percent() override;
+
+    void scroll_by(int pixels);
+
+    int get_position() const { return position; }
+    int get_max_position() const { return max_position; }
+    int get_lines_per_page() const { return lines_per_page; }
+    int get_line_count() const { return static_cast<int>(lines.size()); }
+    const LineInfo* get_line(int index) const { return lines[index]; }
+
+private:
+    std::vector<LineInfo*> lines;
+    int viewport_width { 0 };
+    int viewport_height { 0 };
+    int lines_per_page { 0 };
+    int position { 0 };
+    int max_position { 0 };
+    Options* options { nullptr };
+    BitmapFont* font { nullptr };
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+#include <string>
+
+class TextRenderer;
+class BitmapFont;
+
+// The open document: which file, in which encoding, and the renderer that lays it out.
+class Text {
+public:
+    Text() = default;
+
+    void set_renderer(TextRenderer* renderer);
+    void set_font(BitmapFont* font);
+    void set_viewport_width(int width);
+    void set_viewport_height(int height);
+    void set_file(const std::string& name, int encoding);
+    void load();
+    void reload();
+
+    void render(SDL_Surface* target);
+    void next_line();
+    void prev_line();
+    void next_page();
+    void prev_page();
+    void go_to_line(unsigned long line);
+    void go_to_percent(float percent);
+    float get_percent();
+    const char* get_filename() const { return filename.c_str(); }
+    std::string get_filename_string() const { return filename; }
+    int get_encoding() const { return encoding; }
+
+private:
+    TextRenderer* renderer { nullptr };
+    std::string filename;
+    BitmapFont* font { nullptr };
+    int viewport_width { 0 };
+    int viewport_height { 0 };
+    int encoding { 0 };
+};
