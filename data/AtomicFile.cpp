@@ -1,0 +1,66 @@
+#include "data/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace util {
+
+std::string atomic_temp_name(const std::string& path)
+{
+    return path + ".tmp";
+}
+
+static bool write_all(int fd, const std::string& contents)
+{
+    const char* data = contents.data();
+    size_t left = contents.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// The new file keeps the permissions of the file it replaces; a new file gets the usual
+// permissions the user's umask allows.
+static void copy_permissions(int fd, const std::string& path)
+{
+    struct stat old_file;
+    if (::stat(path.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode))
+        ::fchmod(fd, old_file.st_mode & 07777);
+}
+
+bool write_file_atomically(const std::string& path, const std::string& contents)
+{
+    const std::string temp = atomic_temp_name(path);
+
+    // A temporary file left by an earlier crash is ours to remove. Creating the new one
+    // exclusively never follows a link someone placed under that name.
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+
+    copy_permissions(fd, path);
+    bool ok = write_all(fd, contents);
+    if (ok && ::fsync(fd) != 0)
+        ok = false;
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0)
+        ok = false;
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
+}
+
+}

@@ -1,0 +1,186 @@
+#include "data/Options.h"
+
+#include "data/AtomicFile.h"
+
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const char* const OPTIONS_FILE = "vellum.cfg";
+
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads the values of the options file one after another, the way a C++ input stream reads them:
+// blanks and line ends are skipped before each value, a number stops at its first non-digit (so
+// "1x" gives 1 and leaves "x" for the next value), and a name runs up to the next blank.
+class OptionsReader {
+public:
+    explicit OptionsReader(std::string text) : text(std::move(text)) { }
+
+    bool read_int(int& value)
+    {
+        skip_blanks();
+        size_t at = pos;
+        bool negative = false;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            negative = text[at] == '-';
+            at++;
+        }
+        if (at >= text.size() || !is_digit(text[at]))
+            return false;
+        // Accumulated as a negative number so that INT_MIN fits as well.
+        long long number = 0;
+        for (; at < text.size() && is_digit(text[at]); at++) {
+            number = number * 10 - (text[at] - '0');
+            if (number < static_cast<long long>(INT_MIN) - 1)
+                return false;
+        }
+        if (!negative)
+            number = -number;
+        if (number < INT_MIN || number > INT_MAX)
+            return false;
+        value = static_cast<int>(number);
+        pos = at;
+        return true;
+    }
+
+    bool read_bool(bool& value)
+    {
+        int number = 0;
+        if (!read_int(number) || (number != 0 && number != 1))
+            return false;
+        value = number == 1;
+        return true;
+    }
+
+    bool read_name(std::string& value)
+    {
+        skip_blanks();
+        size_t end = pos;
+        while (end < text.size() && !is_blank(text[end]))
+            end++;
+        if (end == pos)
+            return false;
+        value = text.substr(pos, end - pos);
+        pos = end;
+        return true;
+    }
+
+private:
+    void skip_blanks()
+    {
+        while (pos < text.size() && is_blank(text[pos]))
+            pos++;
+    }
+
+    std::string text;
+    size_t pos { 0 };
+};
+
+}
+
+void Options::load()
+{
+    justify = false;
+    indent = false;
+    showstatus = true;
+    margin = 0;
+    font = "DejaVu_Serif";
+    lang = "Castellano";
+    skin = "Chocolate";
+
+    std::ifstream file(OPTIONS_FILE, std::ios::binary);
+    if (file) {
+        OptionsReader reader { std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()) };
+        // The first value that cannot be read ends the reading; it and the later ones keep their defaults.
+        reader.read_bool(justify) && reader.read_bool(indent) && reader.read_bool(showstatus)
+            && reader.read_int(margin) && reader.read_name(font) && reader.read_name(lang)
+            && reader.read_name(skin);
+    }
+    changed = false;
+}
+
+void Options::save()
+{
+    std::string contents;
+    contents += justify ? "1\n" : "0\n";
+    contents += indent ? "1\n" : "0\n";
+    contents += showstatus ? "1\n" : "0\n";
+    contents += std::to_string(margin) + "\n";
+    contents += font + "\n";
+    contents += lang + "\n";
+    contents += skin + "\n";
+    // A save that cannot be written is lost silently; the options stay in effect for this run.
+    util::write_file_atomically(OPTIONS_FILE, contents);
+
+    std::printf("skin: %s\n", skin.c_str());
+    std::fflush(stdout);
+    changed = false;
+}
+
+void Options::set_justify(bool value)
+{
+    if (justify != value) {
+        justify = value;
+        changed = true;
+    }
+}
+
+void Options::set_indent(bool value)
+{
+    if (indent != value) {
+        indent = value;
+        changed = true;
+    }
+}
+
+void Options::set_showstatus(bool value)
+{
+    if (showstatus != value) {
+        showstatus = value;
+        changed = true;
+    }
+}
+
+void Options::set_margin(int value)
+{
+    if (margin != value) {
+        margin = value;
+        changed = true;
+    }
+}
+
+void Options::set_font(const std::string& value)
+{
+    if (font != value) {
+        font = value;
+        changed = true;
+    }
+}
+
+void Options::set_lang(const std::string& value)
+{
+    if (lang != value) {
+        lang = value;
+        changed = true;
+    }
+}
+
+void Options::set_skin(const std::string& value)
+{
+    if (skin != value) {
+        skin = value;
+        changed = true;
+    }
+}
