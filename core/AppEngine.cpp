@@ -1,0 +1,110 @@
+#include "core/AppEngine.h"
+#include "core/Buttons.h"
+#include <SDL.h>
+
+namespace {
+
+struct KeyButton {
+    int key;
+    int button;
+};
+
+// The desktop keys that stand in for the pad's buttons.
+const KeyButton key_table[] = {
+    { SDLK_UP, BUTTON_UP },
+    { SDLK_DOWN, BUTTON_DOWN },
+    { SDLK_LEFT, BUTTON_LEFT },
+    { SDLK_RIGHT, BUTTON_RIGHT },
+    { SDLK_RETURN, BUTTON_START },
+    { SDLK_ESCAPE, BUTTON_SELECT },
+    { SDLK_l, BUTTON_L },
+    { SDLK_r, BUTTON_R },
+    { SDLK_a, BUTTON_A },
+    { SDLK_b, BUTTON_B },
+    { SDLK_x, BUTTON_X },
+    { SDLK_y, BUTTON_Y },
+    { SDLK_PLUS, BUTTON_VOLUP },
+    { SDLK_MINUS, BUTTON_VOLDOWN },
+};
+
+}
+
+AppEngine::AppEngine(int count)
+    : states(new AppState*[count])
+    , state_count(count)
+{
+    for (int i = 0; i < count; ++i)
+        states[i] = nullptr;
+}
+
+AppEngine::~AppEngine()
+{
+    for (int i = 0; i < state_count; ++i)
+        delete states[i];
+    delete[] states;
+}
+
+bool AppEngine::add_state(AppState* state, int id)
+{
+    if (id >= state_count)
+        return false;
+    states[id] = state;
+    state->init(this);
+    return true;
+}
+
+int AppEngine::button_for_key(int sdl_key)
+{
+    for (const KeyButton& entry : key_table) {
+        if (entry.key == sdl_key)
+            return entry.button;
+    }
+    return -1;
+}
+
+void AppEngine::start(int initial_state)
+{
+    current_state = initial_state;
+    next_state = -1;
+    stopped = false;
+    first_pass = true;
+    while (!stopped)
+        run_pass();
+}
+
+void AppEngine::run_pass()
+{
+    states[current_state]->think(first_pass);
+    first_pass = false;
+    deliver_events();
+    if (next_state >= 0) {
+        current_state = next_state;
+        next_state = -1;
+        first_pass = true;
+    }
+}
+
+// Presses become button codes for the current screen; releases and everything else are dropped.
+void AppEngine::deliver_events()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_KEYDOWN) {
+            int button = button_for_key(event.key.keysym.sym);
+            if (button >= 0)
+                states[current_state]->on_button_down(button);
+        } else if (event.type == SDL_JOYBUTTONDOWN) {
+            states[current_state]->on_button_down(event.jbutton.button);
+        }
+    }
+}
+
+void AppEngine::change_to_state(int id)
+{
+    next_state = id;
+}
+
+void AppEngine::stop()
+{
+    stopped = true;
+}

@@ -1,0 +1,65 @@
+#include "core/ConsoleMenu.h"
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string make_temp_folder()
+{
+    char name[] = "/tmp/vellum-menu-XXXXXX";
+    return mkdtemp(name);
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// Runs start_console_menu in a child process; returns the child's exit status.
+int run_in_child(const std::string& menu)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        util::start_console_menu(menu.c_str());
+        _exit(42);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A script sees argument zero as $0 and no further arguments: the argument list is the path alone.
+TEST(ConsoleMenu, StartsFromItsOwnFolderWithItsPathAsOnlyArgument)
+{
+    std::string folder = make_temp_folder();
+    std::string menu = folder + "/gp2xmenu";
+    std::string report = folder + "/report";
+    {
+        std::ofstream script(menu);
+        script << "#!/bin/sh\n"
+               << "{ pwd; echo \"$#\"; echo \"$0\"; } > '" << report << "'\n";
+    }
+    chmod(menu.c_str(), 0755);
+
+    EXPECT_EQ(run_in_child(menu), 0);
+
+    EXPECT_EQ(read_file(report), folder + "\n0\n" + menu + "\n");
+}
+
+TEST(ConsoleMenu, ReturnsWhenTheMenuIsMissing)
+{
+    std::string folder = make_temp_folder();
+    EXPECT_EQ(run_in_child(folder + "/no-such-menu"), 42);
+    EXPECT_EQ(run_in_child("/no/such/folder/gp2xmenu"), 42);
+}
+
+}
