@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds and runs every test three ways: the normal build, one where char is unsigned as on the
+# console, and one under AddressSanitizer and UndefinedBehaviorSanitizer. `--quick` runs only the first.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+"$top/scripts/install-deps.sh"
+jobs="$(nproc)"
+
+# Leaks inside SDL's own video and font libraries are theirs; ours are still reported.
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+run_build() {
+  local name="$1"; shift
+  echo "=== $name build"
+  cmake -S "$top" -B "$top/build-$name" -DVELLUM_BENCH=OFF "$@" >/dev/null
+  cmake --build "$top/build-$name" -j"$jobs"
+  ctest --test-dir "$top/build-$name" -j"$jobs" --output-on-failure
+}
+
+run_build test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+[ "${1:-}" = "--quick" ] && exit 0
+run_build unsigned -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-funsigned-char
+run_build sanitize -DCMAKE_BUILD_TYPE=Debug -DVELLUM_SANITIZE=ON
+echo "All three builds passed."
