@@ -1,0 +1,29 @@
+#include "states/ChooseFontState.h"
+
+#include "core/Shared.h"
+#include "data/Options.h"
+#include "graphics/BitmapFont.h"
+#include "graphics/GlyphTable.h"
+#include "gui/FontWidget.h"
+#include "gui/Gui.h"
+#include "states/FolderListing.h"
+
+void ChooseFontState::rescan()
+{
+    gui->clear();
+    std::vector<FolderEntry> entries;
+    util::list_folder("fonts", &entries);
+    for (const FolderEntry& entry : entries) {
+        if (entry.is_directory)
+            continue;
+        // Whatever the extension is, four bytes go: "DejaVu_Serif.bmp" becomes "DejaVu_Serif".
+        gui->add_widget(new FontWidget(util::cut_extension(entry.name, 4)));
+    }
+}
+
+void ChooseFontState::apply(Widget* selected)
+{
+    shared::options->set_font(static_cast<FontWidget*>(selected)->get_name());
+    // The document is laid out in the new font the next time one is loaded.
+    shared::text_font->load("fonts/" + shared::options->get_font() + ".bmp", glyph_table::short_form());
+}

@@ -1,0 +1,27 @@
+#include "states/ChooseLangState.h"
+
+#include "core/Shared.h"
+#include "data/Options.h"
+#include "data/Translation.h"
+#include "gui/Gui.h"
+#include "gui/LangWidget.h"
+#include "states/FolderListing.h"
+
+void ChooseLangState::rescan()
+{
+    gui->clear();
+    std::vector<FolderEntry> entries;
+    util::list_folder("lang", &entries);
+    for (const FolderEntry& entry : entries) {
+        if (entry.is_directory)
+            continue;
+        // Five bytes go, the length of ".lang".
+        gui->add_widget(new LangWidget(util::cut_extension(entry.name, 5)));
+    }
+}
+
+void ChooseLangState::apply(Widget* selected)
+{
+    shared::options->set_lang(static_cast<LangWidget*>(selected)->get_name());
+    Translation::set_lang(shared::options->get_lang());
+}

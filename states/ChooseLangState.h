@@ -1,0 +1,13 @@
+#pragma once
+
+#include "states/ChooserState.h"
+
+// Lists the interface languages of the folder "lang"; B switches every interface text to the selected one.
+class ChooseLangState : public ChooserState {
+public:
+    ChooseLangState() : ChooserState(false) { }
+
+protected:
+    void rescan() override;
+    void apply(Widget* selected) override;
+};

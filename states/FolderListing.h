@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One entry of a folder as the screens that browse folders see it.
+struct FolderEntry {
+    std::string name;
+    bool is_directory { false };
+};
+
+namespace util {
+// Reads every entry of the folder `path` ("." and ".." included), in the order the system lists
+// them, without sorting. An entry whose type the listing does not report, or a symbolic link, is
+// classified by following it: a link to a folder is a folder, one that cannot be followed is a file.
+// Returns false, with `entries` left empty, when the folder cannot be opened.
+bool list_folder(const std::string& path, std::vector<FolderEntry>* entries);
+
+// `name` without its last `count` bytes; a name shorter than that is returned whole.
+std::string cut_extension(const std::string& name, std::size_t count);
+}
