@@ -9,6 +9,8 @@ class BasicWidget : public Widget {
 public:
     BasicWidget() = default;
     ~BasicWidget() override;
+    BasicWidget(const BasicWidget&) = delete;
+    BasicWidget& operator=(const BasicWidget&) = delete;
 
     int get_height(bool selected) override;
     int draw(SDL_Surface* surface, int x, int y, int w, bool selected) override;
