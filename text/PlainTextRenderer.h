@@ -35,6 +35,9 @@ public:
     const LineInfo* get_line(int index) const { return lines[index]; }
 
 private:
+    unsigned short* to_wide(const std::string& line, int encoding);
+    void release_wide_buffer();
+
     std::vector<LineInfo*> lines;
     int viewport_width { 0 };
     int viewport_height { 0 };
@@ -43,4 +46,6 @@ private:
     int max_position { 0 };
     Options* options { nullptr };
     BitmapFont* font { nullptr };
+    // Reused for every source line, so that converting a line costs no allocation.
+    std::vector<unsigned short> wide;
 };
