@@ -64,15 +64,19 @@ int AppEngine::button_for_key(int sdl_key)
 
 void AppEngine::start(int initial_state)
 {
+    begin(initial_state);
+    while (run_pass()) { }
+}
+
+void AppEngine::begin(int initial_state)
+{
     current_state = initial_state;
     next_state = -1;
     stopped = false;
     first_pass = true;
-    while (!stopped)
-        run_pass();
 }
 
-void AppEngine::run_pass()
+bool AppEngine::run_pass()
 {
     states[current_state]->think(first_pass);
     first_pass = false;
@@ -82,6 +86,7 @@ void AppEngine::run_pass()
         next_state = -1;
         first_pass = true;
     }
+    return !stopped;
 }
 
 // Presses become button codes for the current screen; releases and everything else are dropped.

@@ -15,11 +15,18 @@ public:
     void change_to_state(int id);
     void stop();
 
+    // start() is begin() followed by run_pass() until it returns false; tools drive the two directly.
+    void begin(int initial_state);
+    bool run_pass();
+
+    int get_current_state() const { return current_state; }
+    int get_next_state() const { return next_state; }
+    bool is_stopped() const { return stopped; }
+
     // The button code a desktop key stands for, or -1 for a key the pad has no button for.
     static int button_for_key(int sdl_key);
 
 private:
-    void run_pass();
     void deliver_events();
 
     AppState** states { nullptr };
