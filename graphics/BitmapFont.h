@@ -33,6 +33,17 @@ public:
     static bool compare_colors(SDL_Color a, SDL_Color b);
 
 private:
+    // Where the next glyph of a string goes, and where drawing can stop.
+    struct Pen {
+        SDL_Rect rect;
+        int y;
+        int right_edge;
+    };
+    bool start_string(SDL_Surface* target, int w, int x, int y, bool center_x, bool center_y, Pen& pen) const;
+    bool put_glyph(unsigned short c, SDL_Surface* target, Pen& pen) const;
+    void read_marker_row(const std::wstring& characters);
+    void fill_width_table();
+
     SDL_Surface* image { nullptr };
     std::map<wchar_t, SDL_Rect> glyphs;
     SDL_Color bg_color { 0, 0, 0, 0 };

@@ -1,0 +1,222 @@
+#include "graphics/BitmapFont.h"
+
+#include "graphics/BmpReader.h"
+#include "graphics/Unicode.h"
+
+#include <cstdio>
+#include <cstring>
+
+BitmapFont::~BitmapFont()
+{
+    close();
+}
+
+void BitmapFont::load(const std::string& file, const std::wstring& characters)
+{
+    close();
+    image = util::load_bmp_checked(file.c_str());
+    if (!image) {
+        std::fprintf(stderr, "Couldn't load font %s: %s\n", file.c_str(), SDL_GetError());
+        return;
+    }
+    read_marker_row(characters);
+    fill_width_table();
+}
+
+// Row 0 marks the glyphs: its first pixel is the separator colour, the first other colour is
+// the background, and each run of background between two separators is one glyph, named by
+// the next character of the table. Runs past the end of the table are ignored; a run still
+// open at the right edge leaves its glyph with no size.
+void BitmapFont::read_marker_row(const std::wstring& characters)
+{
+    const SDL_Color separator = get_pixel(image, 0, 0);
+    bg_color = separator;
+    SDL_Color prev = separator;
+    size_t next = 0;
+    SDL_Rect* open = nullptr;
+    for (int x = 0; x < image->w; x++) {
+        const SDL_Color cur = get_pixel(image, x, 0);
+        if (compare_colors(bg_color, separator) && !compare_colors(cur, separator)) {
+            bg_color = cur;
+            SDL_SetColorKey(image, SDL_SRCCOLORKEY, SDL_MapRGB(image->format, bg_color.r, bg_color.g, bg_color.b));
+        }
+        if (!compare_colors(bg_color, separator)) {
+            if (compare_colors(prev, separator) && compare_colors(cur, bg_color)) {
+                open = nullptr;
+                if (next < characters.size()) {
+                    open = &glyphs[characters[next]];
+                    *open = SDL_Rect { static_cast<Sint16>(x), 0, 0, 0 };
+                }
+                next++;
+            } else if (compare_colors(prev, bg_color) && compare_colors(cur, separator) && open) {
+                open->y = 0;
+                open->w = static_cast<Uint16>(x - open->x);
+                open->h = static_cast<Uint16>(image->h);
+                open = nullptr;
+            }
+        }
+        prev = cur;
+    }
+}
+
+void BitmapFont::fill_width_table()
+{
+    width_table = new unsigned short[65536];
+    std::memset(width_table, 0, 65536 * sizeof(unsigned short));
+    for (const auto& glyph : glyphs) {
+        if (glyph.first >= 0 && glyph.first < 65536)
+            width_table[glyph.first] = glyph.second.w;
+    }
+}
+
+void BitmapFont::close()
+{
+    if (!image)
+        return;
+    SDL_FreeSurface(image);
+    image = nullptr;
+    glyphs.clear();
+    delete[] width_table;
+    width_table = nullptr;
+}
+
+int BitmapFont::get_height() const
+{
+    return image ? image->h : 0;
+}
+
+int BitmapFont::get_width(const char* text) const
+{
+    int w = 0;
+    for (const char* p = text; *p; p++)
+        w += get_width_unicode(static_cast<unsigned char>(*p));
+    return w;
+}
+
+int BitmapFont::get_width_utf8(const char* text) const
+{
+    int w = 0;
+    const char* p = text;
+    while (*p)
+        w += get_width_unicode(util::utf8_next(p));
+    return w;
+}
+
+int BitmapFont::get_width_unicode(const unsigned short* text) const
+{
+    int w = 0;
+    for (const unsigned short* p = text; *p; p++)
+        w += get_width_unicode(*p);
+    return w;
+}
+
+bool BitmapFont::start_string(SDL_Surface* target, int w, int x, int y, bool center_x, bool center_y, Pen& pen) const
+{
+    if (!image || !target)
+        return false;
+    // Centring rounds towards the left and the top: a text 5 pixels wide starts 3 pixels left of x.
+    const int dx = center_x ? (-w) >> 1 : 0;
+    const int dy = center_y ? (-get_height()) >> 1 : 0;
+    pen.rect = SDL_Rect { static_cast<Sint16>(x + dx), 0, 0, 0 };
+    pen.y = y + dy;
+    pen.right_edge = target->clip_rect.x + target->clip_rect.w;
+    return true;
+}
+
+// Draws one glyph of a string and moves the pen by its full width from where the blit left
+// the rectangle: a glyph that begins left of the clip rectangle moves the pen to the clip
+// edge first. Returns false once the pen is past the clip rectangle's right edge.
+bool BitmapFont::put_glyph(unsigned short c, SDL_Surface* target, Pen& pen) const
+{
+    const auto found = glyphs.find(static_cast<wchar_t>(c));
+    if (found == glyphs.end())
+        return true;
+    SDL_Rect source = found->second;
+    pen.rect.y = static_cast<Sint16>(pen.y);
+    SDL_UpperBlit(image, &source, target, &pen.rect);
+    const int next_x = pen.rect.x + source.w;
+    if (next_x >= pen.right_edge)
+        return false;
+    pen.rect.x = static_cast<Sint16>(next_x);
+    return true;
+}
+
+int BitmapFont::draw_text(const char* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y)
+{
+    const int w = get_width(text);
+    Pen pen;
+    if (!start_string(target, w, x, y, center_x, center_y, pen))
+        return w;
+    for (const char* p = text; *p; p++) {
+        if (!put_glyph(static_cast<unsigned char>(*p), target, pen))
+            break;
+    }
+    return w;
+}
+
+int BitmapFont::draw_utf8(const char* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y)
+{
+    const int w = get_width_utf8(text);
+    Pen pen;
+    if (!start_string(target, w, x, y, center_x, center_y, pen))
+        return w;
+    const char* p = text;
+    while (*p) {
+        if (!put_glyph(util::utf8_next(p), target, pen))
+            break;
+    }
+    return w;
+}
+
+int BitmapFont::draw_unicode(const unsigned short* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y)
+{
+    const int w = get_width_unicode(text);
+    Pen pen;
+    if (!start_string(target, w, x, y, center_x, center_y, pen))
+        return w;
+    for (const unsigned short* p = text; *p; p++) {
+        if (!put_glyph(*p, target, pen))
+            break;
+    }
+    return w;
+}
+
+int BitmapFont::draw_unicode(unsigned short c, SDL_Surface* target, int x, int y)
+{
+    if (!image || !target)
+        return 0;
+    const auto found = glyphs.find(static_cast<wchar_t>(c));
+    if (found == glyphs.end())
+        return 0;
+    SDL_Rect source = found->second;
+    SDL_Rect where { static_cast<Sint16>(x), static_cast<Sint16>(y), source.w, source.h };
+    SDL_UpperBlit(image, &source, target, &where);
+    return where.w;
+}
+
+int BitmapFont::draw_char(char c, SDL_Surface* target, int x, int y)
+{
+    return draw_unicode(static_cast<unsigned char>(c), target, x, y);
+}
+
+// The pixel's bytes, in memory order, make the low bytes of the value SDL turns into a colour.
+SDL_Color BitmapFont::get_pixel(SDL_Surface* surface, int x, int y)
+{
+    const int bytes = surface->format->BytesPerPixel;
+    if (SDL_MUSTLOCK(surface))
+        SDL_LockSurface(surface);
+    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bytes;
+    Uint32 value = 0;
+    const int offset = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 4 - bytes : 0;
+    std::memcpy(reinterpret_cast<Uint8*>(&value) + offset, p, bytes);
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    SDL_Color color { 0, 0, 0, 0 };
+    SDL_GetRGB(value, surface->format, &color.r, &color.g, &color.b);
+    return color;
+}
+
+bool BitmapFont::compare_colors(SDL_Color a, SDL_Color b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}

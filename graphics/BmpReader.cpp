@@ -1,0 +1,94 @@
+#include "graphics/BmpReader.h"
+
+#include <cstdio>
+
+namespace util {
+
+// Larger than any skin picture or font strip; keeps a damaged or hostile header from
+// making the reader allocate gigabytes.
+static const long long MAX_PIXELS = 4000000;
+
+static Uint32 read_le(const Uint8* p, int bytes)
+{
+    Uint32 v = 0;
+    for (int i = bytes - 1; i >= 0; i--)
+        v = (v << 8) | p[i];
+    return v;
+}
+
+static bool size_is_sane(long long width, long long height)
+{
+    const char* problem = nullptr;
+    if (width <= 0 || height <= 0)
+        problem = "has no pixels";
+    else if (width * height > MAX_PIXELS)
+        problem = "is too large";
+    if (!problem)
+        return true;
+    // SDL's own formatter knows no 64-bit numbers, so the text is made here.
+    char text[96];
+    std::snprintf(text, sizeof text, "BMP %s (%lld x %lld)", problem, width, height);
+    SDL_SetError("%s", text);
+    return false;
+}
+
+// Looks at the size in the file's header before SDL's reader allocates anything for it.
+// A header too short to hold a size is left for the reader to refuse.
+static bool header_is_sane(SDL_RWops* rw)
+{
+    Uint8 header[26];
+    const int got = SDL_RWread(rw, header, 1, sizeof header);
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    if (got < 26)
+        return true;
+    long long width;
+    long long height;
+    if (read_le(header + 14, 4) == 12) {
+        width = read_le(header + 18, 2);
+        height = read_le(header + 20, 2);
+    } else {
+        width = static_cast<Sint32>(read_le(header + 18, 4));
+        height = static_cast<Sint32>(read_le(header + 22, 4));
+        if (height < 0)
+            height = -height; // rows stored top-down
+    }
+    return size_is_sane(width, height);
+}
+
+static bool surface_is_usable(const SDL_Surface* surface)
+{
+    const SDL_PixelFormat* format = surface->format;
+    if (format->BitsPerPixel <= 8
+        && (!format->palette || !format->palette->colors || format->palette->ncolors <= 0)) {
+        SDL_SetError("BMP of %d bits per pixel has no palette", format->BitsPerPixel);
+        return false;
+    }
+    if (!size_is_sane(surface->w, surface->h))
+        return false;
+    if (surface->pitch < surface->w * format->BytesPerPixel) {
+        SDL_SetError("BMP rows are too wide (%d pixels)", surface->w);
+        return false;
+    }
+    return true;
+}
+
+SDL_Surface* load_bmp_checked(const char* path)
+{
+    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
+    if (!rw)
+        return nullptr;
+    if (!header_is_sane(rw)) {
+        SDL_RWclose(rw);
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_LoadBMP_RW(rw, 1);
+    if (!surface)
+        return nullptr;
+    if (!surface_is_usable(surface)) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+}

@@ -1,0 +1,34 @@
+#include "graphics/GlyphTable.h"
+
+namespace glyph_table {
+
+const std::wstring& short_form()
+{
+    static const std::wstring table =
+        L" "
+        L"ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+        L"abcdefghijklmnopqrstuvwxyz"
+        L"1234567890"
+        L"\u00D1\u00F1"
+        L"\u00C1\u00C9\u00CD\u00D3\u00DA"
+        L"\u00C0\u00C8\u00CC\u00D2\u00D9"
+        L"\u00C4\u00CB\u00CF\u00D6\u00DC"
+        L"\u00C2\u00CA\u00CE\u00D4\u00DB"
+        L"\u00E1\u00E9\u00ED\u00F3\u00FA"
+        L"\u00E0\u00E8\u00EC\u00F2\u00F9"
+        L"\u00E4\u00EB\u00EF\u00F6\u00FC"
+        L"\u00E2\u00EA\u00EE\u00F4\u00FB"
+        L".,;:\\/'\"\u00B7$%&\u00BA\u00AA_-+*=\u00A1!\u00BF?()[]{}<>\u00AB\u00BB|@#~\u2014\u00DF";
+    return table;
+}
+
+const std::wstring& long_form()
+{
+    // Button letters (A B X Y L R select start) as fullwidth forms, then the six arrows.
+    static const std::wstring table = short_form()
+        + L"\uFF21\uFF22\uFF38\uFF39\uFF2C\uFF32\uFF53\uFF33"
+        + L"\u2190\u2192\u2193\u2191\u21E7\u21E9";
+    return table;
+}
+
+}

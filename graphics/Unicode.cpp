@@ -1,0 +1,93 @@
+#include "graphics/Unicode.h"
+
+#include <cstring>
+
+namespace util {
+
+static int sequence_length(unsigned char lead)
+{
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+// A sequence cut short by the end of the input still gives one code: the bytes that are
+// there are used, the missing ones count as zero bits, and nothing past the end is read.
+unsigned short utf8_decode_one(const unsigned char* text, int available, int* used)
+{
+    const int wanted = sequence_length(text[0]);
+    const int length = wanted < available ? wanted : (available > 0 ? available : 1);
+    unsigned int b[4] = { text[0], 0, 0, 0 };
+    for (int i = 1; i < length; i++)
+        b[i] = text[i];
+    *used = length;
+
+    unsigned int code;
+    switch (wanted) {
+    case 4:
+        code = ((b[1] & 0x3F) << 12) + ((b[2] & 0x3F) << 6) + (b[3] & 0x3F);
+        break;
+    case 3:
+        code = ((b[0] & 0x0F) << 12) + ((b[1] & 0x3F) << 6) + (b[2] & 0x3F);
+        break;
+    case 2:
+        code = ((b[0] & 0x1F) << 6) + (b[1] & 0x3F);
+        break;
+    default:
+        code = b[0];
+        break;
+    }
+    return static_cast<unsigned short>(code & 0xFFFF);
+}
+
+unsigned short utf8_next(const char*& text)
+{
+    // Count the bytes before the terminator, but never more than a sequence can use.
+    int available = 0;
+    while (available < 4 && text[available] != '\0')
+        available++;
+    if (available == 0)
+        return 0;
+    int used = 0;
+    unsigned short code = utf8_decode_one(reinterpret_cast<const unsigned char*>(text), available, &used);
+    text += used;
+    return code;
+}
+
+unsigned short* utf8_to_unicode(const char* text)
+{
+    const int length = static_cast<int>(std::strlen(text));
+    unsigned short* result = new unsigned short[length + 1];
+    return utf8_to_unicode_buffer(result, text, length);
+}
+
+unsigned short* utf8_to_unicode_buffer(unsigned short* out, const char* text, int length)
+{
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
+    int i = 0;
+    int o = 0;
+    while (i < length) {
+        int used = 0;
+        out[o++] = utf8_decode_one(bytes + i, length - i, &used);
+        i += used;
+    }
+    out[o] = 0;
+    return out;
+}
+
+unsigned short* latin1_to_unicode(const char* text, int start, int count)
+{
+    if (count < 0)
+        count = 0;
+    unsigned short* result = new unsigned short[count + 1];
+    for (int i = 0; i < count; i++)
+        result[i] = static_cast<unsigned char>(text[start + i]);
+    result[count] = 0;
+    return result;
+}
+
+}
