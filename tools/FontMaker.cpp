@@ -1,0 +1,195 @@
+#include "tools/FontMaker.h"
+
+#include "graphics/GlyphTable.h"
+#include "tools/ButtonPainter.h"
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <utility>
+
+using tools::Canvas;
+using tools::Rgb;
+
+namespace {
+
+// Keeps TTF_Init balanced with TTF_Quit and closes the font on every way out.
+class OpenFont {
+public:
+    OpenFont(const std::string& path, int size)
+    {
+        if (TTF_WasInit() || TTF_Init() == 0) {
+            initialised = true;
+            font = TTF_OpenFont(path.c_str(), size);
+        }
+    }
+    ~OpenFont()
+    {
+        if (font)
+            TTF_CloseFont(font);
+        if (initialised)
+            TTF_Quit();
+    }
+    OpenFont(const OpenFont&) = delete;
+    OpenFont& operator=(const OpenFont&) = delete;
+    TTF_Font* get() const { return font; }
+
+private:
+    bool initialised { false };
+    TTF_Font* font { nullptr };
+};
+
+struct GlyphMetrics {
+    int min_x { 0 };
+    int max_x { 0 };
+    int min_y { 0 };
+    int max_y { 0 };
+    int advance { 0 };
+};
+
+GlyphMetrics metrics_of(TTF_Font* font, wchar_t c)
+{
+    GlyphMetrics m;
+    if (TTF_GlyphMetrics(font, static_cast<Uint16>(c), &m.min_x, &m.max_x, &m.min_y, &m.max_y, &m.advance) != 0)
+        return {};
+    return m;
+}
+
+// Copies one rendered character into its cell. The pen origin is at column cell_x; ink left of it or
+// right of the advance is cut, so letters keep the spacing the font was designed with.
+void paint_glyph(Canvas& image, TTF_Font* font, wchar_t c, int cell_x, int cell_width, int baseline,
+    const FontSpec& spec)
+{
+    Uint16 text[2] = { static_cast<Uint16>(c), 0 };
+    SDL_Color white { 255, 255, 255, 0 };
+    SDL_Surface* rendered = TTF_RenderUNICODE_Blended(font, text, white);
+    if (!rendered)
+        return;
+    GlyphMetrics m = metrics_of(font, c);
+    // The renderer shifts a glyph that reaches left of its origin so that its ink starts at column 0.
+    int origin = std::max(0, -m.min_x);
+    int row_offset = baseline - TTF_FontAscent(font);
+    SDL_LockSurface(rendered);
+    for (int row = 0; row < rendered->h; row++) {
+        int y = row + row_offset;
+        if (y < 1 || y >= image.height())
+            continue;
+        const Uint32* line
+            = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rendered->pixels) + row * rendered->pitch);
+        for (int col = 0; col < rendered->w; col++) {
+            int x = col - origin;
+            if (x < 0 || x >= cell_width)
+                continue;
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(line[col], rendered->format, &r, &g, &b, &a);
+            float amount = a / 255.0f;
+            if (!spec.antialias)
+                amount = amount >= 0.5f ? 1.0f : 0.0f;
+            image.blend(cell_x + x, y, spec.ink, amount);
+        }
+    }
+    SDL_UnlockSurface(rendered);
+    SDL_FreeSurface(rendered);
+}
+
+}
+
+FontMaker::FontMaker(FontSpec font_spec)
+    : spec(std::move(font_spec))
+{
+}
+
+Rgb FontMaker::separator_for(Rgb paper)
+{
+    const Rgb magenta { 255, 0, 255 };
+    const Rgb green { 0, 255, 0 };
+    return paper == magenta ? green : magenta;
+}
+
+std::optional<Canvas> FontMaker::render()
+{
+    message.clear();
+    if (spec.size < 1) {
+        message = "the font size must be at least 1";
+        return std::nullopt;
+    }
+    OpenFont font(spec.ttf_path, spec.size);
+    if (!font.get()) {
+        message = "cannot open " + spec.ttf_path + ": " + TTF_GetError();
+        return std::nullopt;
+    }
+    TTF_SetFontHinting(font.get(), spec.antialias ? TTF_HINTING_NORMAL : TTF_HINTING_MONO);
+
+    const std::wstring& table = spec.long_table ? glyph_table::long_form() : glyph_table::short_form();
+
+    // The letters' ink decides the height: the highest accent above the baseline, the deepest descender below.
+    int above = 0;
+    int below = 0;
+    for (wchar_t c : table) {
+        if (ButtonPainter::is_button(c))
+            continue;
+        GlyphMetrics m = metrics_of(font.get(), c);
+        above = std::max(above, m.max_y);
+        below = std::max(below, -m.min_y);
+    }
+    int natural = 1 + above + below;
+    int height = spec.height > 0 ? spec.height : natural + std::max(0, spec.leading);
+    if (height < 2) {
+        message = "the image must be at least 2 pixels high";
+        return std::nullopt;
+    }
+    // Extra rows are shared above and below the letters; missing rows are taken from the top, where only
+    // the accents of capitals reach, so descenders stay whole.
+    int spare = height - natural;
+    int baseline = spare >= 0 ? 1 + above + spare / 2 : height - below;
+
+    std::string button_ttf = spec.button_ttf.empty() ? spec.ttf_path : spec.button_ttf;
+    ButtonPainter buttons(button_ttf, height, spec.button_face.value_or(spec.ink),
+        spec.button_label.value_or(spec.paper));
+    if (spec.long_table && !buttons.has_labels()) {
+        message = "cannot open " + button_ttf + ": " + TTF_GetError();
+        return std::nullopt;
+    }
+
+    std::vector<int> widths;
+    for (wchar_t c : table) {
+        int w = ButtonPainter::is_button(c) ? buttons.width(c) : metrics_of(font.get(), c).advance;
+        // A character the font lacks still gets a visible place rather than vanishing from the text.
+        widths.push_back(std::max(w, 1));
+    }
+    int image_width = 1;
+    for (int w : widths)
+        image_width += w + 1;
+
+    Canvas image(image_width, height, spec.paper);
+    int x = 1;
+    for (size_t k = 0; k < table.size(); k++) {
+        if (ButtonPainter::is_button(table[k]))
+            buttons.draw(image, table[k], x);
+        else
+            paint_glyph(image, font.get(), table[k], x, widths[k], baseline, spec);
+        x += widths[k] + 1;
+    }
+
+    // The marker row goes in last so nothing painted above can disturb it.
+    Rgb separator = separator_for(spec.paper);
+    image.fill_rect(0, 0, image_width, 1, spec.paper);
+    image.set(0, 0, separator);
+    x = 1;
+    for (int w : widths) {
+        x += w;
+        image.set(x, 0, separator);
+        x += 1;
+    }
+    return image;
+}
+
+bool FontMaker::make(const std::string& bmp_path)
+{
+    std::optional<Canvas> image = render();
+    if (!image)
+        return false;
+    if (!image->save_bmp(bmp_path)) {
+        message = "cannot write " + bmp_path + ": " + SDL_GetError();
+        return false;
+    }
+    return true;
+}
