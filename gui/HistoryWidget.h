@@ -13,6 +13,8 @@ public:
     int get_custom_content_height(bool selected) override;
     void draw_custom_content(SDL_Surface* surface, int x, int y, int w, bool selected) override;
     float get_percent() const { return percent; }
+    const unsigned short* get_folder_line() const { return folder_line; }
+    const unsigned short* get_percent_line() const { return percent_line; }
 
 private:
     float percent;
