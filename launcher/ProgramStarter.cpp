@@ -1,0 +1,34 @@
+#include "launcher/ProgramStarter.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace clockrun {
+
+std::string folder_of(const std::string& path)
+{
+    std::string::size_type slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+void start_program(const char* path)
+{
+    // Lines still waiting in the buffer would be lost with the process image.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    execl(path, path, static_cast<char*>(nullptr));
+}
+
+void start_console_menu(const char* menu_path)
+{
+    // A failed change of folder is not fatal: the menu's path is absolute and it may still start.
+    if (chdir(folder_of(menu_path).c_str()) != 0)
+        std::perror("clockrun: cannot change to the console menu's folder");
+    start_program(menu_path);
+}
+
+}
