@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <numeric>
+#include <algorithm>
 
 namespace fixture {
 
@@ -91,6 +91,52 @@ bool Image::save_bmp(const std::string& path) const
 bool write_bmp(const std::string& path, int width, int height, Rgb fill)
 {
     return Image(width, height, fill).save_bmp(path);
+}
+
+bool write_palette_bmp(const std::string& path, int width, int height, int bits,
+    const std::vector<Rgb>& palette, const std::vector<int>& indexes)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const unsigned row_bytes = ((static_cast<unsigned>(width) * bits + 31) / 32) * 4;
+    const unsigned data_bytes = row_bytes * height;
+    const unsigned palette_bytes = static_cast<unsigned>(palette.size()) * 4;
+    std::fputc('B', f);
+    std::fputc('M', f);
+    put32(f, 14 + 40 + palette_bytes + data_bytes);
+    put32(f, 0);
+    put32(f, 14 + 40 + palette_bytes);
+    put32(f, 40);
+    put32(f, width);
+    put32(f, height);
+    put16(f, 1);
+    put16(f, bits);
+    put32(f, 0);
+    put32(f, data_bytes);
+    put32(f, 2835);
+    put32(f, 2835);
+    put32(f, static_cast<unsigned>(palette.size()));
+    put32(f, 0);
+    for (Rgb c : palette) {
+        std::fputc(c.b, f);
+        std::fputc(c.g, f);
+        std::fputc(c.r, f);
+        std::fputc(0, f);
+    }
+    std::vector<unsigned char> row(row_bytes);
+    for (int y = height - 1; y >= 0; y--) {
+        std::fill(row.begin(), row.end(), 0);
+        for (int x = 0; x < width; x++) {
+            const size_t at = static_cast<size_t>(y) * width + x;
+            const unsigned index = indexes.empty() ? 0 : static_cast<unsigned>(indexes[at]);
+            const unsigned bit = static_cast<unsigned>(x) * bits;
+            const unsigned shift = 8 - bits - bit % 8;
+            row[bit / 8] |= static_cast<unsigned char>(index << shift);
+        }
+        std::fwrite(row.data(), 1, row.size(), f);
+    }
+    return std::fclose(f) == 0;
 }
 
 int glyph_x(const std::vector<int>& widths, int k)

@@ -44,6 +44,11 @@ private:
 // Writes a 24-bit BMP of the given size filled with one colour.
 bool write_bmp(const std::string& path, int width, int height, Rgb fill);
 
+// Writes a palette BMP of 1, 4 or 8 bits per pixel; indexes holds width * height palette
+// indexes, top row first (an empty vector means index 0 everywhere).
+bool write_palette_bmp(const std::string& path, int width, int height, int bits,
+    const std::vector<Rgb>& palette, const std::vector<int>& indexes);
+
 // A marker-row font image: column 0 is a separator, then for each glyph a run of
 // background pixels as wide as the glyph followed by one separator pixel. Below row 0
 // each glyph's columns are filled with its ink colour; everything else is background.

@@ -1,0 +1,212 @@
+#include "graphics/Bitmap.h"
+#include "graphics/BmpReader.h"
+#include "support/FixtureImages.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace fixture;
+
+namespace {
+
+const Rgb CANVAS { 10, 20, 30 };
+const Rgb NEAR_MAGENTA { 254, 0, 255 };
+
+std::string damaged_fixture()
+{
+    return std::string(VELLUM_FIXTURES) + "/bmp-8bit-without-palette.bmp";
+}
+
+// Writes only the two headers of a 24-bit BMP with the given size, and no pixels.
+void write_bmp_header(const std::string& path, int width, int height)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    auto put32 = [f](long v) {
+        for (int i = 0; i < 4; i++)
+            std::fputc(static_cast<int>((static_cast<unsigned long>(v) >> (8 * i)) & 0xFF), f);
+    };
+    auto put16 = [f](int v) {
+        std::fputc(v & 0xFF, f);
+        std::fputc((v >> 8) & 0xFF, f);
+    };
+    std::fputs("BM", f);
+    put32(54);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(width);
+    put32(height);
+    put16(1);
+    put16(24);
+    for (int i = 0; i < 6; i++)
+        put32(0);
+    std::fclose(f);
+}
+
+// Loads a picture and returns what it wrote to standard error.
+std::string load_capturing_errors(Bitmap& bitmap, const std::string& path)
+{
+    testing::internal::CaptureStderr();
+    bitmap.load_from_file(path.c_str());
+    return testing::internal::GetCapturedStderr();
+}
+
+class BitmapTest : public testing::Test {
+protected:
+    void SetUp() override { canvas = make_canvas(40, 30, CANVAS); }
+    void TearDown() override { SDL_FreeSurface(canvas); }
+
+    TempDir dir;
+    SDL_Surface* canvas { nullptr };
+};
+
+TEST_F(BitmapTest, DrawsThePictureWithMagentaTransparent)
+{
+    Image image(4, 3, RED);
+    image.set(1, 0, MAGENTA);
+    image.set(2, 0, NEAR_MAGENTA);
+    image.set(3, 2, BLUE);
+    ASSERT_TRUE(image.save_bmp(dir.file("p.bmp")));
+
+    Bitmap bitmap;
+    bitmap.load_from_file(dir.file("p.bmp").c_str());
+    ASSERT_TRUE(bitmap.loaded());
+    EXPECT_EQ(bitmap.w(), 4);
+    EXPECT_EQ(bitmap.h(), 3);
+
+    bitmap.draw(canvas, 5, 6);
+    EXPECT_EQ(row_at(canvas, 4, 6, 6), (std::vector<Rgb> { CANVAS, RED, CANVAS, NEAR_MAGENTA, RED, CANVAS }));
+    EXPECT_EQ(pixel_at(canvas, 8, 8), BLUE);
+    EXPECT_EQ(pixel_at(canvas, 5, 9), CANVAS) << "nothing below the picture";
+    EXPECT_EQ(count_color(canvas, 0, 0, 40, 30, CANVAS), 40 * 30 - 11);
+}
+
+TEST_F(BitmapTest, PaletteMagentaIsTransparent)
+{
+    const std::vector<Rgb> palette { GREEN, MAGENTA };
+    ASSERT_TRUE(write_palette_bmp(dir.file("p8.bmp"), 3, 1, 8, palette, { 0, 1, 0 }));
+    ASSERT_TRUE(write_palette_bmp(dir.file("p1.bmp"), 3, 1, 1, palette, { 1, 0, 1 }));
+
+    Bitmap bitmap;
+    bitmap.load_from_file(dir.file("p8.bmp").c_str());
+    bitmap.draw(canvas, 0, 0);
+    EXPECT_EQ(row_at(canvas, 0, 0, 3), (std::vector<Rgb> { GREEN, CANVAS, GREEN }));
+
+    bitmap.load_from_file(dir.file("p1.bmp").c_str());
+    bitmap.draw(canvas, 0, 1);
+    EXPECT_EQ(row_at(canvas, 0, 1, 3), (std::vector<Rgb> { CANVAS, GREEN, CANVAS }));
+}
+
+TEST_F(BitmapTest, DrawsOnlyTheVisiblePartNearEdges)
+{
+    ASSERT_TRUE(write_bmp(dir.file("p.bmp"), 6, 5, RED));
+    Bitmap bitmap;
+    bitmap.load_from_file(dir.file("p.bmp").c_str());
+
+    bitmap.draw(canvas, -4, -3);
+    EXPECT_EQ(count_color(canvas, 0, 0, 40, 30, RED), 2 * 2);
+    EXPECT_EQ(pixel_at(canvas, 1, 1), RED);
+
+    bitmap.draw(canvas, 37, 28);
+    EXPECT_EQ(count_color(canvas, 0, 0, 40, 30, RED), 2 * 2 + 3 * 2);
+
+    SDL_Rect clip { 10, 10, 3, 3 };
+    SDL_SetClipRect(canvas, &clip);
+    bitmap.draw(canvas, 8, 8);
+    EXPECT_EQ(count_color(canvas, 8, 8, 6, 5, RED), 9);
+}
+
+TEST_F(BitmapTest, ReloadReplacesAndFailedReloadLeavesItEmpty)
+{
+    ASSERT_TRUE(write_bmp(dir.file("a.bmp"), 6, 5, RED));
+    ASSERT_TRUE(write_bmp(dir.file("b.bmp"), 2, 3, BLUE));
+    Bitmap bitmap;
+    bitmap.load_from_file(dir.file("a.bmp").c_str());
+    bitmap.load_from_file(dir.file("b.bmp").c_str());
+    EXPECT_EQ(bitmap.w(), 2);
+    EXPECT_EQ(bitmap.h(), 3);
+
+    load_capturing_errors(bitmap, dir.file("missing.bmp"));
+    EXPECT_FALSE(bitmap.loaded());
+    EXPECT_EQ(bitmap.w(), 0);
+    EXPECT_EQ(bitmap.h(), 0);
+    bitmap.draw(canvas, 0, 0);
+    EXPECT_EQ(count_color(canvas, 0, 0, 40, 30, CANVAS), 40 * 30);
+
+    bitmap.load_from_file(dir.file("a.bmp").c_str());
+    bitmap.unload();
+    bitmap.unload();
+    EXPECT_FALSE(bitmap.loaded());
+}
+
+// Files SDL cannot read and files it reads but that are unsafe to use end the same way:
+// an empty picture and SDL's error text on standard error.
+TEST_F(BitmapTest, UnusableFilesLeaveItEmptyWithTheErrorLine)
+{
+    write_bmp_header(dir.file("huge.bmp"), 100000, 100000);
+    write_bmp_header(dir.file("flat.bmp"), 100, 0);
+    write_bmp_header(dir.file("negative.bmp"), -5, 4);
+    ASSERT_TRUE(write_palette_bmp(dir.file("big.bmp"), 2001, 2000, 1, { BLACK, WHITE }, {}));
+    std::FILE* junk = std::fopen(dir.file("junk.bmp").c_str(), "wb");
+    std::fputs("not a picture", junk);
+    std::fclose(junk);
+
+    const std::vector<std::string> files {
+        dir.file("missing.bmp"),
+        dir.file("junk.bmp"),
+        damaged_fixture(),
+        dir.file("huge.bmp"),
+        dir.file("flat.bmp"),
+        dir.file("negative.bmp"),
+        dir.file("big.bmp"),
+    };
+    for (const std::string& file : files) {
+        Bitmap bitmap;
+        const std::string printed = load_capturing_errors(bitmap, file);
+        EXPECT_FALSE(bitmap.loaded()) << file;
+        EXPECT_EQ(printed, "Couldn't load imgae " + std::string(SDL_GetError()) + "\n") << file;
+        EXPECT_NE(std::string(SDL_GetError()), "") << file;
+        bitmap.draw(canvas, 0, 0);
+    }
+    EXPECT_EQ(count_color(canvas, 0, 0, 40, 30, CANVAS), 40 * 30);
+}
+
+TEST_F(BitmapTest, ReaderNamesWhyAFileIsRefused)
+{
+    write_bmp_header(dir.file("huge.bmp"), 100000, 100000);
+    EXPECT_EQ(util::load_bmp_checked(dir.file("huge.bmp").c_str()), nullptr);
+    EXPECT_NE(std::string(SDL_GetError()).find("too large"), std::string::npos) << SDL_GetError();
+
+    EXPECT_EQ(util::load_bmp_checked(damaged_fixture().c_str()), nullptr);
+    EXPECT_NE(std::string(SDL_GetError()).find("no palette"), std::string::npos) << SDL_GetError();
+}
+
+TEST_F(BitmapTest, LargestAcceptedPictureLoads)
+{
+    ASSERT_TRUE(write_palette_bmp(dir.file("edge.bmp"), 2000, 2000, 1, { BLACK, WHITE }, {}));
+    Bitmap bitmap;
+    bitmap.load_from_file(dir.file("edge.bmp").c_str());
+    EXPECT_TRUE(bitmap.loaded());
+    EXPECT_EQ(bitmap.w(), 2000);
+}
+
+TEST_F(BitmapTest, FailedBlitIsReported)
+{
+    ASSERT_TRUE(write_bmp(dir.file("p.bmp"), 2, 2, RED));
+    Bitmap bitmap;
+    bitmap.load_from_file(dir.file("p.bmp").c_str());
+    // SDL refuses to blit onto a locked surface.
+    SDL_LockSurface(canvas);
+    testing::internal::CaptureStderr();
+    bitmap.draw(canvas, 0, 0);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    SDL_UnlockSurface(canvas);
+    EXPECT_EQ(printed, "BlitSurface error: " + std::string(SDL_GetError()) + "\n");
+}
+
+}

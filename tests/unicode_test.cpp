@@ -1,0 +1,169 @@
+#include "graphics/Unicode.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Codes = std::vector<unsigned short>;
+
+// The codes of a zero-terminated wide string, without the terminator.
+Codes codes_of(const unsigned short* text)
+{
+    Codes codes;
+    for (const unsigned short* p = text; *p; p++)
+        codes.push_back(*p);
+    return codes;
+}
+
+Codes decode(const std::string& bytes)
+{
+    std::unique_ptr<unsigned short[]> wide(util::utf8_to_unicode(bytes.c_str()));
+    return codes_of(wide.get());
+}
+
+// Decodes exactly the given bytes from a heap block that ends right after them, so that a
+// read past the given length is caught by the address sanitizer.
+Codes decode_exact(const std::string& bytes, int length, int* count = nullptr)
+{
+    std::unique_ptr<char[]> input(new char[bytes.size()]);
+    std::copy(bytes.begin(), bytes.end(), input.get());
+    std::vector<unsigned short> out(length + 1, 0xDEAD);
+    util::utf8_to_unicode_buffer(out.data(), input.get(), length);
+    int n = 0;
+    while (n <= length && out[n] != 0xDEAD)
+        n++;
+    if (count)
+        *count = n;
+    return Codes(out.begin(), out.begin() + (n > 0 ? n - 1 : 0));
+}
+
+struct Utf8Case {
+    const char* what;
+    std::string bytes;
+    Codes codes;
+};
+
+TEST(Utf8Decoding, FollowsTheSequenceTable)
+{
+    const std::vector<Utf8Case> cases = {
+        { "empty", "", {} },
+        { "ascii", "Hi!", { 'H', 'i', '!' } },
+        { "e acute", "\xC3\xA9", { 0x00E9 } },
+        { "euro sign", "\xE2\x82\xAC", { 0x20AC } },
+        { "four bytes keep the low 16 bits", "\xF0\x9F\x98\x80", { 0xF600 } },
+        { "lead byte bits of a four byte form are ignored", "\xFF\x9F\x98\x80", { 0xF600 } },
+        { "latin-1 e acute swallows the next two bytes", "\xE9 t", { 0x9834 } },
+        { "lone continuation byte is latin-1", "\xA9", { 0x00A9 } },
+        { "continuation bytes one by one", "\x80\xBF", { 0x0080, 0x00BF } },
+        { "byte order mark is kept", "\xEF\xBB\xBF" "a", { 0xFEFF, 'a' } },
+        { "overlong form gives its value", "\xC1\x81", { 'A' } },
+        { "mixed text", "a\xC3\xB1o \xE2\x80\x94 x", { 'a', 0xF1, 'o', ' ', 0x2014, ' ', 'x' } },
+        { "continuation bits of a space are taken as they come", "\xC3 ", { 0x00E0 } },
+    };
+    for (const Utf8Case& c : cases) {
+        EXPECT_EQ(decode(c.bytes), c.codes) << c.what;
+        EXPECT_EQ(decode_exact(c.bytes, static_cast<int>(c.bytes.size())), c.codes) << c.what;
+    }
+}
+
+// A sequence cut short by the end of the input gives one code made from the bytes that are
+// there (the missing ones count as zero bits) and nothing after it is read.
+TEST(Utf8Decoding, CutShortSequenceGivesOneCodeFromTheBytesThatAreThere)
+{
+    const std::vector<Utf8Case> cases = {
+        { "two byte lead alone", "\xC3", { 0x00C0 } },
+        { "three byte lead and one", "a\xE2\x82", { 'a', 0x2080 } },
+        { "three byte lead alone", "\xE9", { 0x9000 } },
+        { "four byte lead and two", "\xF0\x9F\x98", { 0xF600 } },
+        { "four byte lead and one", "\xF0\xA5", { 0x5000 } },
+    };
+    for (const Utf8Case& c : cases) {
+        EXPECT_EQ(decode(c.bytes), c.codes) << c.what;
+        int count = 0;
+        EXPECT_EQ(decode_exact(c.bytes, static_cast<int>(c.bytes.size()), &count), c.codes) << c.what;
+        EXPECT_EQ(count, static_cast<int>(c.codes.size()) + 1) << c.what << ": one code and the terminator";
+    }
+}
+
+TEST(Utf8Decoding, BufferFormStopsAtTheGivenLength)
+{
+    // The euro sign's last byte lies beyond the length and must not be used.
+    EXPECT_EQ(decode_exact("\xE2\x82\xAC", 2), (Codes { 0x2080 }));
+    EXPECT_EQ(decode_exact("abc", 0), Codes {});
+
+    // Zero bytes inside the length are decoded like any other byte.
+    int count = 0;
+    decode_exact(std::string("a\0b", 3), 3, &count);
+    EXPECT_EQ(count, 4) << "a, the zero byte, b and the terminator";
+    EXPECT_EQ(decode_exact(std::string("\xC3\0", 2), 2, &count), (Codes { 0x00C0 }));
+    EXPECT_EQ(count, 2) << "the zero byte is swallowed as a continuation byte";
+}
+
+TEST(Utf8Decoding, DecodeOneReportsTheBytesUsed)
+{
+    struct Case {
+        std::string bytes;
+        int available;
+        unsigned short code;
+        int used;
+    };
+    const std::vector<Case> cases = {
+        { "A", 1, 'A', 1 },
+        { "\xC3\xA9", 2, 0x00E9, 2 },
+        { "\xE2\x82\xAC", 3, 0x20AC, 3 },
+        { "\xF0\x9F\x98\x80", 4, 0xF600, 4 },
+        { "\xE2\x82\xAC", 1, 0x2000, 1 },
+        { "\xF0\x9F\x98\x80", 3, 0xF600, 3 },
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<unsigned char[]> input(new unsigned char[c.available]);
+        std::copy(c.bytes.begin(), c.bytes.begin() + c.available, input.get());
+        int used = -1;
+        EXPECT_EQ(util::utf8_decode_one(input.get(), c.available, &used), c.code);
+        EXPECT_EQ(used, c.used);
+    }
+}
+
+TEST(Utf8Decoding, NextStopsBeforeTheTerminator)
+{
+    const char text[] = "\xC3\xA9\xE2\x82";
+    const char* p = text;
+    EXPECT_EQ(util::utf8_next(p), 0x00E9);
+    EXPECT_EQ(p, text + 2);
+    EXPECT_EQ(util::utf8_next(p), 0x2080);
+    EXPECT_EQ(p, text + 4);
+    EXPECT_EQ(util::utf8_next(p), 0);
+    EXPECT_EQ(p, text + 4) << "the terminator is never passed";
+}
+
+TEST(Latin1Conversion, CopiesEveryByteAsItsUnsignedValue)
+{
+    const char text[] = { 'c', '\xE9', '\0', '\xFF', 'z' };
+    struct Case {
+        int start;
+        int count;
+        Codes codes;
+        int length;
+    };
+    const std::vector<Case> cases = {
+        { 0, 2, { 'c', 0xE9 }, 2 },
+        { 1, 1, { 0xE9 }, 1 },
+        { 0, 0, {}, 0 },
+        { 3, 2, { 0xFF, 'z' }, 2 },
+        { 1, 3, { 0xE9 }, 3 }, // the zero byte ends the wide string early but is copied
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<unsigned short[]> wide(util::latin1_to_unicode(text, c.start, c.count));
+        EXPECT_EQ(codes_of(wide.get()), c.codes);
+        EXPECT_EQ(wide[c.count], 0) << "terminated after count codes";
+        if (c.start == 1 && c.count == 3) {
+            EXPECT_EQ(wide[2], 0xFF);
+        }
+    }
+}
+
+}
