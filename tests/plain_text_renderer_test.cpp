@@ -1,0 +1,314 @@
+// Wrapping a document into lines, the reading position, per-cent positioning and drawing the page.
+
+#include "data/Options.h"
+#include "graphics/BitmapFont.h"
+#include "graphics/Encoding.h"
+#include "graphics/Unicode.h"
+#include "support/FixtureImages.h"
+#include "support/LayoutFont.h"
+#include "support/TempDir.h"
+#include "text/LineInfo.h"
+#include "text/PlainTextRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int GLYPH = 6;
+const int HEIGHT = 13;
+
+std::u16string codes_of(const LineInfo* line)
+{
+    std::u16string s;
+    for (int k = 0; k < line->get_count(); k++)
+        s.push_back(static_cast<char16_t>(line->get_char(k)));
+    return s;
+}
+
+std::u16string u16(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+class PlainTextRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(video.ok());
+        ASSERT_TRUE(layout_font::make(font, dir.file("font.bmp"), GLYPH, HEIGHT));
+        canvas = fixture::make_canvas(320, 240, fixture::BLACK);
+    }
+    void TearDown() override { SDL_FreeSurface(canvas); }
+
+    // Sets the page up as the document does at start-up and starts a layout.
+    void start_layout(int width, int height)
+    {
+        renderer.set_font(&font);
+        renderer.set_viewport_width(width);
+        renderer.set_viewport_height(height);
+        renderer.reset();
+    }
+
+    // The 100-line document: line k reads as the number k.
+    void lay_out_numbered_lines(int count)
+    {
+        start_layout(320, 240);
+        for (int k = 0; k < count; k++)
+            renderer.add_line(std::to_string(k), ENCODING_LATIN1);
+    }
+
+    std::u16string drawn_at(int y) { return layout_font::read_line(canvas, options.get_margin() / 2, y, GLYPH); }
+
+    fixture::SdlVideo video;
+    TempDir dir;
+    BitmapFont font;
+    Options options;
+    PlainTextRenderer renderer { &options };
+    SDL_Surface* canvas { nullptr };
+};
+
+TEST_F(PlainTextRendererTest, HundredLinesGiveTheScrollRangeOfTheLayoutTimePage)
+{
+    lay_out_numbered_lines(100);
+    EXPECT_EQ(renderer.get_line_count(), 100);
+    EXPECT_EQ(renderer.get_max_position(), 1060);
+    EXPECT_EQ(renderer.get_lines_per_page(), 18);
+    EXPECT_EQ(renderer.get_position(), 0);
+
+    renderer.set_viewport_height(228);
+    EXPECT_EQ(renderer.get_lines_per_page(), 17);
+    EXPECT_EQ(renderer.get_max_position(), 1060);
+}
+
+struct Move {
+    const char* name;
+    std::function<void(PlainTextRenderer&)> act;
+    int position;
+};
+
+TEST_F(PlainTextRendererTest, MovementsClampToTheDocumentExceptPercentJumps)
+{
+    lay_out_numbered_lines(100);
+    auto at = [](unsigned long line) { return [line](PlainTextRenderer& r) { r.go_to_line(line); }; };
+    // Each row starts from the position the previous row left.
+    const std::vector<Move> moves {
+        { "next page", [](PlainTextRenderer& r) { r.next_page(); }, 234 },
+        { "previous page", [](PlainTextRenderer& r) { r.prev_page(); }, 0 },
+        { "previous line at the top", [](PlainTextRenderer& r) { r.prev_line(); }, 0 },
+        { "next line", [](PlainTextRenderer& r) { r.next_line(); }, 13 },
+        { "line 20", at(20), 260 },
+        { "line past the end", at(1000), 1060 },
+        { "next line at the end", [](PlainTextRenderer& r) { r.next_line(); }, 1060 },
+        { "line 78", at(78), 1014 },
+        { "next page near the end", [](PlainTextRenderer& r) { r.next_page(); }, 1060 },
+        { "a quarter", [](PlainTextRenderer& r) { r.go_to_percent(25.0f); }, 265 },
+        { "past the end by per cent", [](PlainTextRenderer& r) { r.go_to_percent(150.0f); }, 1590 },
+        { "next line clamps back", [](PlainTextRenderer& r) { r.next_line(); }, 1060 },
+        { "before the start by per cent", [](PlainTextRenderer& r) { r.go_to_percent(-10.0f); }, -106 },
+        { "previous line clamps to the top", [](PlainTextRenderer& r) { r.prev_line(); }, 0 },
+        { "line beyond any int", at(ULONG_MAX), 1060 },
+    };
+    for (const Move& m : moves) {
+        m.act(renderer);
+        EXPECT_EQ(renderer.get_position(), m.position) << m.name;
+    }
+}
+
+TEST_F(PlainTextRendererTest, PercentRoundTripsAndTreatsOddValuesSafely)
+{
+    lay_out_numbered_lines(100);
+    renderer.go_to_percent(25.0f);
+    EXPECT_FLOAT_EQ(renderer.get_percent(), 25.0f);
+    renderer.go_to_line(1000);
+    EXPECT_FLOAT_EQ(renderer.get_percent(), 100.0f);
+
+    struct Case {
+        float percent;
+        int position;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<Case> cases {
+        { std::nanf(""), 0 },
+        { inf, 0 },
+        { -inf, 0 },
+        { 1e30f, INT_MAX },
+        { -1e30f, INT_MIN },
+        { 3e38f, INT_MAX },
+        { 33.3f, 352 },
+    };
+    for (const Case& c : cases) {
+        renderer.go_to_line(5);
+        renderer.go_to_percent(c.percent);
+        EXPECT_EQ(renderer.get_position(), c.position) << c.percent;
+    }
+    // Moving on from the far end of the int range stays well defined.
+    renderer.go_to_percent(1e30f);
+    renderer.next_page();
+    EXPECT_EQ(renderer.get_position(), 1060);
+    renderer.go_to_percent(-1e30f);
+    renderer.prev_page();
+    EXPECT_EQ(renderer.get_position(), 0);
+}
+
+TEST_F(PlainTextRendererTest, DocumentWithinOnePageStaysAtTheTopAndReportsZeroPercent)
+{
+    for (int count : { 5, 18 }) {
+        SCOPED_TRACE(count);
+        lay_out_numbered_lines(count);
+        EXPECT_EQ(renderer.get_max_position(), count * HEIGHT - 240);
+        EXPECT_EQ(renderer.get_percent(), 0.0f);
+        renderer.next_page();
+        renderer.next_line();
+        EXPECT_EQ(renderer.get_position(), 0);
+        renderer.go_to_line(3);
+        EXPECT_EQ(renderer.get_position(), 0);
+        EXPECT_EQ(renderer.get_percent(), 0.0f);
+    }
+}
+
+TEST_F(PlainTextRendererTest, PageShowsWholeLinesFromThePositionDown)
+{
+    lay_out_numbered_lines(100);
+    renderer.go_to_percent(25.0f);
+    renderer.render(canvas);
+    for (int k = 0; k < 18; k++)
+        EXPECT_EQ(drawn_at(k * HEIGHT), u16(std::to_string(20 + k))) << "slot " << k;
+    // The six rows below the last whole line keep the page colour.
+    EXPECT_EQ(fixture::count_color(canvas, 0, 18 * HEIGHT, 320, 240 - 18 * HEIGHT, layout_font::PAPER),
+        320 * (240 - 18 * HEIGHT));
+
+    renderer.set_viewport_height(228);
+    renderer.render(canvas);
+    EXPECT_EQ(drawn_at(16 * HEIGHT), u16("36"));
+    EXPECT_EQ(fixture::count_color(canvas, 0, 17 * HEIGHT, 320, 240 - 17 * HEIGHT, layout_font::PAPER),
+        320 * (240 - 17 * HEIGHT));
+
+    // Beyond the last line, or above the first, only the page colour is drawn.
+    for (float percent : { 150.0f, -10.0f }) {
+        renderer.go_to_percent(percent);
+        renderer.render(canvas);
+        EXPECT_EQ(fixture::count_color(canvas, 0, 0, 320, 240, layout_font::PAPER), 320 * 240) << percent;
+    }
+}
+
+TEST_F(PlainTextRendererTest, MarginNarrowsTheColumnAndSplitsBetweenBothSides)
+{
+    options.set_margin(40);
+    options.set_justify(true);
+    start_layout(100, 240);
+    // The column is 60 pixels: ten glyphs.
+    renderer.add_line("aaaa bbbb cccc", ENCODING_LATIN1);
+    ASSERT_EQ(renderer.get_line_count(), 2);
+    EXPECT_EQ(codes_of(renderer.get_line(0)), u16("aaaa bbbb"));
+    EXPECT_EQ(codes_of(renderer.get_line(1)), u16("cccc"));
+
+    renderer.render(canvas);
+    EXPECT_EQ(fixture::pixel_at(canvas, 19, 1), layout_font::PAPER);
+    EXPECT_EQ(drawn_at(HEIGHT), u16("cccc"));
+    // The justified first line ends on the column's right edge, 20 + 60.
+    EXPECT_NE(fixture::pixel_at(canvas, 79, 1), layout_font::PAPER);
+    EXPECT_EQ(fixture::pixel_at(canvas, 80, 1), layout_font::PAPER);
+}
+
+TEST_F(PlainTextRendererTest, MarginWiderThanThePageStillLaysOutEveryCharacter)
+{
+    options.set_margin(400);
+    start_layout(320, 240);
+    renderer.add_line("ab", ENCODING_LATIN1);
+    ASSERT_EQ(renderer.get_line_count(), 2);
+    EXPECT_EQ(codes_of(renderer.get_line(1)), u16("b"));
+}
+
+TEST_F(PlainTextRendererTest, IndentationGoesInFrontOfLinesOfTwoBytesOrMore)
+{
+    options.set_indent(true);
+    struct Case {
+        std::string bytes;
+        int encoding;
+        std::u16string laid_out;
+    };
+    const std::vector<Case> cases {
+        { "ab", ENCODING_LATIN1, u"   ab" },
+        { "a", ENCODING_LATIN1, u"a" },
+        { " ab", ENCODING_LATIN1, u" ab" },
+        { "", ENCODING_LATIN1, u"" },
+        { "\tab", ENCODING_LATIN1, u"   \tab" },
+        { "\xC3\xA9", ENCODING_UTF8, u"   \u00E9" },
+        { "\xE9", ENCODING_LATIN1, u"\u00E9" },
+    };
+    for (const Case& c : cases) {
+        start_layout(320, 240);
+        renderer.add_line(c.bytes, c.encoding);
+        ASSERT_EQ(renderer.get_line_count(), 1);
+        EXPECT_EQ(codes_of(renderer.get_line(0)), c.laid_out) << c.bytes;
+    }
+}
+
+TEST_F(PlainTextRendererTest, LinesAreConvertedExactlyAsTheCharacterConversionDoes)
+{
+    const std::vector<std::string> samples {
+        "caf\xC3\xA9 \xE2\x82\xAC",
+        "\xE9 t",
+        "\xF0\x9F\x98\x80!",
+        "\xA9\xBF\xC0",
+        std::string("a\0b", 3),
+        std::string("\xC3\0A", 3),
+        "ends cut \xE2\x82",
+    };
+    for (const std::string& bytes : samples) {
+        for (int encoding : { ENCODING_LATIN1, ENCODING_UTF8 }) {
+            unsigned short* expected = encoding == ENCODING_UTF8
+                ? util::utf8_to_unicode(bytes.c_str())
+                : util::latin1_to_unicode(bytes.data(), 0, static_cast<int>(bytes.size()));
+            start_layout(320, 240);
+            renderer.add_line(bytes, encoding);
+            ASSERT_EQ(renderer.get_line_count(), 1);
+            EXPECT_EQ(codes_of(renderer.get_line(0)), std::u16string(reinterpret_cast<char16_t*>(expected)))
+                << bytes << " as " << encoding;
+            delete[] expected;
+        }
+    }
+}
+
+TEST_F(PlainTextRendererTest, ResetStartsAFreshLayoutWithTheSettingsGivenSince)
+{
+    start_layout(320, 240);
+    renderer.add_line("aa bb cc", ENCODING_LATIN1);
+    renderer.add_line("", ENCODING_LATIN1);
+    EXPECT_EQ(renderer.get_line_count(), 2);
+    EXPECT_EQ(codes_of(renderer.get_line(1)), u"");
+    renderer.next_line();
+
+    // A new width counts only from the next layout.
+    renderer.set_viewport_width(30);
+    renderer.add_line("aa bb cc", ENCODING_LATIN1);
+    EXPECT_EQ(renderer.get_line_count(), 3);
+    renderer.reset();
+    EXPECT_EQ(renderer.get_line_count(), 0);
+    EXPECT_EQ(renderer.get_position(), 0);
+    EXPECT_EQ(renderer.get_max_position(), -240);
+    renderer.add_line("aa bb cc", ENCODING_LATIN1);
+    EXPECT_EQ(renderer.get_line_count(), 2);
+    EXPECT_EQ(renderer.get_max_position(), 2 * HEIGHT - 240);
+}
+
+TEST_F(PlainTextRendererTest, WithoutAFontNothingMovesAndOnlyTheFillIsDrawn)
+{
+    renderer.set_viewport_width(320);
+    renderer.set_viewport_height(240);
+    renderer.reset();
+    renderer.add_line("some text", ENCODING_LATIN1);
+    SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, 0, 255, 0));
+    EXPECT_EQ(renderer.get_lines_per_page(), 0);
+    renderer.next_page();
+    EXPECT_EQ(renderer.get_position(), 0);
+    EXPECT_EQ(renderer.get_percent(), 0.0f);
+    renderer.render(canvas);
+    EXPECT_EQ(fixture::count_color(canvas, 0, 0, 320, 240, fixture::BLACK), 320 * 240);
+}
+
+}
