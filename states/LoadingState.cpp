@@ -1,0 +1,49 @@
+#include "states/LoadingState.h"
+
+#include "core/AppEngine.h"
+#include "core/Buttons.h"
+#include "core/Hardware.h"
+#include "core/Shared.h"
+#include "data/History.h"
+#include "data/Options.h"
+#include "data/Translation.h"
+#include "graphics/BitmapFont.h"
+#include "graphics/GlyphTable.h"
+#include "gui/GuiSkin.h"
+#include "text/Text.h"
+
+#include <string>
+
+void LoadingState::think(bool first_pass)
+{
+    if (!first_pass)
+        return;
+    message = Translation::get(TR_LOADING);
+    util::hw_set_cpu(200);
+    // The loading blocks the loop, so the message goes on the screen first.
+    redraw();
+    // The same font object the document already points at is reloaded, so a font chosen
+    // meanwhile lays out this document.
+    shared::text_font->load("fonts/" + shared::options->get_font() + ".bmp", glyph_table::short_form());
+    shared::text->load();
+    restore_position();
+    util::hw_set_cpu(50);
+    engine->change_to_state(STATE_READER);
+}
+
+// Every matching entry is applied in turn, so with equal names the newest one decides.
+void LoadingState::restore_position()
+{
+    const std::string name = shared::text->get_filename_string();
+    for (int i = 0; i < shared::history->get_item_count(); i++) {
+        if (shared::history->get_item_filename(i) == name)
+            shared::text->go_to_percent(shared::history->get_item_percent(i));
+    }
+}
+
+void LoadingState::redraw()
+{
+    GuiSkin::get_background()->draw(shared::screen, 0, 0);
+    GuiSkin::get_small_font()->draw_utf8(message, shared::screen, 160, 140, true, true);
+    SDL_Flip(shared::screen);
+}

@@ -1,0 +1,78 @@
+#include "states/MenuState.h"
+
+#include "core/AppEngine.h"
+#include "core/Buttons.h"
+#include "core/Shared.h"
+#include "data/Translation.h"
+#include "graphics/BitmapFont.h"
+#include "gui/Gui.h"
+#include "gui/GuiSkin.h"
+#include "gui/TextWidget.h"
+
+namespace {
+// The blank line's text; entries that do not own their text only point at it.
+char blank_text[] = "";
+}
+
+MenuState::~MenuState()
+{
+    delete gui;
+}
+
+void MenuState::on_init()
+{
+    gui = new Gui(10, 100, 300, 120);
+}
+
+void MenuState::think(bool first_pass)
+{
+    if (!first_pass)
+        return;
+    rebuild();
+    redraw();
+}
+
+// Rebuilt on every visit, so a language chosen meanwhile shows at once and the first entry is selected.
+void MenuState::rebuild()
+{
+    gui->clear();
+    gui->add_widget(new TextWidget(Translation::get(TR_MENU_OPEN), true, true, false));
+    gui->add_widget(new TextWidget(Translation::get(TR_MENU_HISTORY), true, true, false));
+    gui->add_widget(new TextWidget(Translation::get(TR_MENU_PREFERENCES), true, true, false));
+    gui->add_widget(new TextWidget(blank_text, false, false, false));
+    gui->add_widget(new TextWidget(Translation::get(TR_MENU_EXIT), true, true, false));
+    help = Translation::get(TR_MENU_HELP);
+}
+
+void MenuState::redraw()
+{
+    GuiSkin::get_background()->draw(shared::screen, 0, 0);
+    gui->draw(shared::screen);
+    if (help)
+        GuiSkin::get_small_font()->draw_utf8(help, shared::screen, 160, 228, true, false);
+    SDL_Flip(shared::screen);
+}
+
+void MenuState::on_button_down(int button)
+{
+    gui->on_button_down(button);
+    redraw();
+    if (button != BUTTON_B)
+        return;
+    switch (gui->get_selected()) {
+    case ENTRY_OPEN:
+        engine->change_to_state(STATE_SELECTOR);
+        break;
+    case ENTRY_HISTORY:
+        engine->change_to_state(STATE_HISTORY);
+        break;
+    case ENTRY_PREFERENCES:
+        engine->change_to_state(STATE_PREFERENCES);
+        break;
+    case ENTRY_EXIT:
+        engine->stop();
+        break;
+    default:
+        break;
+    }
+}

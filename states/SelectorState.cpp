@@ -1,0 +1,164 @@
+#include "states/SelectorState.h"
+
+#include "core/AppEngine.h"
+#include "core/Buttons.h"
+#include "core/Shared.h"
+#include "data/AtomicFile.h"
+#include "data/History.h"
+#include "data/Translation.h"
+#include "graphics/BitmapFont.h"
+#include "gui/FileWidget.h"
+#include "gui/Gui.h"
+#include "gui/GuiSkin.h"
+#include "states/FolderListing.h"
+#include "text/Text.h"
+
+#include <fstream>
+#include <vector>
+
+const char* const SelectorState::PATH_FILE = "path.cfg";
+
+SelectorState::~SelectorState()
+{
+    delete gui;
+}
+
+std::string SelectorState::read_remembered_folder()
+{
+    std::ifstream in(PATH_FILE, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line))
+        return std::string();
+    // A folder name may hold blanks; only the line end (LF, or CR LF) is not part of it.
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+bool SelectorState::is_text_name(const std::string& name)
+{
+    return name.size() >= 4 && name.compare(name.size() - 4, 4, ".txt") == 0;
+}
+
+void SelectorState::on_init()
+{
+    folder = read_remembered_folder();
+    gui = new Gui(10, 80, 300, 130);
+    filter = false;
+    toggle_filter();
+}
+
+void SelectorState::think(bool first_pass)
+{
+    if (!first_pass)
+        return;
+    help = Translation::get(filter ? TR_SELECTOR_HELP_TEXT_ONLY : TR_SELECTOR_HELP_ALL);
+    rescan();
+    redraw();
+}
+
+void SelectorState::toggle_filter()
+{
+    filter = !filter;
+    help = Translation::get(filter ? TR_SELECTOR_HELP_TEXT_ONLY : TR_SELECTOR_HELP_ALL);
+    rescan();
+}
+
+// Folders first, then files, each in the order the listing gives them: no sorting.
+void SelectorState::rescan()
+{
+    gui->clear();
+    if (folder.size() > 1)
+        gui->add_widget(new FileWidget(folder, "..", true, GuiSkin::get_icon_folder()));
+
+    std::vector<FolderEntry> entries;
+    util::list_folder(folder, &entries);
+    for (const FolderEntry& entry : entries) {
+        if (entry.is_directory && entry.name != "." && entry.name != "..")
+            gui->add_widget(new FileWidget(folder, entry.name, true, GuiSkin::get_icon_folder()));
+    }
+
+    util::list_folder(folder, &entries);
+    for (const FolderEntry& entry : entries) {
+        if (entry.is_directory)
+            continue;
+        if (is_text_name(entry.name))
+            gui->add_widget(new FileWidget(folder, entry.name, false, GuiSkin::get_icon_text()));
+        else if (!filter)
+            gui->add_widget(new FileWidget(folder, entry.name, false, GuiSkin::get_icon_binary()));
+    }
+}
+
+void SelectorState::redraw()
+{
+    GuiSkin::get_background()->draw(shared::screen, 0, 0);
+    BitmapFont* small_font = GuiSkin::get_small_font();
+    small_font->draw_text(folder.c_str(), shared::screen, 10, 60, false, false);
+    gui->draw(shared::screen);
+    if (help)
+        small_font->draw_utf8(help, shared::screen, 160, 228, true, false);
+    SDL_Flip(shared::screen);
+}
+
+void SelectorState::on_button_down(int button)
+{
+    gui->on_button_down(button);
+    redraw();
+    switch (button) {
+    case BUTTON_START:
+        engine->change_to_state(STATE_MENU);
+        break;
+    case BUTTON_X:
+        toggle_filter();
+        redraw();
+        break;
+    case BUTTON_A:
+        redraw();
+        break;
+    case BUTTON_B: {
+        if (gui->get_selected() < 0)
+            break;
+        const auto* entry = static_cast<const FileWidget*>(gui->get_selected_widget());
+        if (!entry->is_directory()) {
+            open_file(entry->get_full_name(), entry->get_encoding());
+            break;
+        }
+        if (entry->get_filename() == "..")
+            go_up();
+        else
+            go_into(entry->get_filename());
+        rescan();
+        redraw();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SelectorState::go_up()
+{
+    std::string::size_type slash = folder.rfind('/');
+    if (slash == std::string::npos)
+        return;
+    folder.erase(slash);
+    if (folder.empty())
+        folder = "/";
+}
+
+void SelectorState::go_into(const std::string& name)
+{
+    if (folder != "/")
+        folder += "/";
+    folder += name;
+}
+
+// Remembers the folder for the next run, names the file on the document, records it in the
+// history from its beginning and hands over to the loading screen.
+void SelectorState::open_file(const std::string& full_name, int encoding)
+{
+    util::write_file_atomically(PATH_FILE, folder + "\n");
+    shared::text->set_file(full_name, encoding);
+    shared::history->add(full_name, 0.0f);
+    engine->change_to_state(STATE_LOADING);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/AppState.h"
+#include <string>
+
+class Gui;
+
+// The file selector: walks the card's folders and opens a text file for reading.
+class SelectorState : public AppState {
+public:
+    SelectorState() = default;
+    ~SelectorState() override;
+    SelectorState(const SelectorState&) = delete;
+    SelectorState& operator=(const SelectorState&) = delete;
+
+    void on_init() override;
+    void on_button_down(int button) override;
+    void on_button_up(int) override { }
+    void think(bool first_pass) override;
+
+    void rescan();
+    void toggle_filter();
+    void redraw();
+
+    const Gui* get_gui() const { return gui; }
+    const char* get_help() const { return help; }
+    const std::string& get_folder() const { return folder; }
+    bool is_filtered() const { return filter; }
+
+    // The file that remembers the folder of the last file opened.
+    static const char* const PATH_FILE;
+    // The remembered folder: the whole first line of the file, without its line end; empty when
+    // the file cannot be read.
+    static std::string read_remembered_folder();
+    // Whether a file name counts as text: it ends in ".txt", in lower case.
+    static bool is_text_name(const std::string& name);
+
+private:
+    void go_up();
+    void go_into(const std::string& name);
+    void open_file(const std::string& full_name, int encoding);
+
+    const char* help { nullptr };
+    std::string folder;
+    Gui* gui { nullptr };
+    bool filter { false };
+};
