@@ -1,5 +1,13 @@
 #pragma once
 
-// The whole life of vellum: start-up, the engine's loop and shutdown. Returns main's exit status
-// when the console menu cannot be started (or SDL cannot be initialised).
+// Start-up: SDL, the options, the skin, the screen, the pad, the language, the document objects
+// and the nine screens, in that order. On failure it prints why and returns the exit status for
+// main (-1 when SDL cannot be initialised, 1 when the screen cannot be opened); 0 on success.
+int start_up();
+
+// Destroys everything start_up created, screens first.
+void shut_down();
+
+// The whole life of vellum: start-up, the main menu's loop and shutdown, then the console menu at
+// `console_menu`. Returns main's exit status when the console menu cannot be started.
 int run_program(const char* console_menu);

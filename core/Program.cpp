@@ -1,0 +1,125 @@
+#include "core/Program.h"
+#include "core/AppEngine.h"
+#include "core/Buttons.h"
+#include "core/ConsoleMenu.h"
+#include "core/Hardware.h"
+#include "core/Shared.h"
+#include "data/History.h"
+#include "data/Options.h"
+#include "data/Translation.h"
+#include "graphics/BitmapFont.h"
+#include "gui/CheckBoxWidget.h"
+#include "gui/GuiSkin.h"
+#include "states/ChooseFontState.h"
+#include "states/ChooseLangState.h"
+#include "states/ChooseSkinState.h"
+#include "states/HistoryState.h"
+#include "states/LoadingState.h"
+#include "states/MenuState.h"
+#include "states/PreferencesState.h"
+#include "states/ReaderState.h"
+#include "states/SelectorState.h"
+#include "text/PlainTextRenderer.h"
+#include "text/Text.h"
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <cstdio>
+
+namespace {
+
+bool open_screen()
+{
+    shared::screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    if (!shared::screen) {
+        fprintf(stderr, "Unable to set 320x240 video mode: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_ShowCursor(0);
+    GuiSkin::get_background()->draw(shared::screen, 0, 0);
+    SDL_Flip(shared::screen);
+    return true;
+}
+
+void create_document()
+{
+    shared::text_font = new BitmapFont();
+    shared::plain_text_renderer = new PlainTextRenderer(shared::options);
+    shared::text = new Text();
+    shared::text->set_renderer(shared::plain_text_renderer);
+    shared::text->set_font(shared::text_font);
+    shared::text->set_viewport_width(320);
+    shared::text->set_viewport_height(240);
+    shared::history = new History();
+    shared::history->load();
+}
+
+void register_screens()
+{
+    shared::app = new AppEngine(10);
+    shared::app->add_state(new MenuState(), STATE_MENU);
+    shared::app->add_state(new SelectorState(), STATE_SELECTOR);
+    shared::app->add_state(new LoadingState(), STATE_LOADING);
+    shared::app->add_state(new ReaderState(), STATE_READER);
+    shared::app->add_state(new PreferencesState(), STATE_PREFERENCES);
+    shared::app->add_state(new ChooseFontState(), STATE_CHOOSE_FONT);
+    shared::app->add_state(new HistoryState(), STATE_HISTORY);
+    shared::app->add_state(new ChooseLangState(), STATE_CHOOSE_LANG);
+    shared::app->add_state(new ChooseSkinState(), STATE_CHOOSE_SKIN);
+}
+
+}
+
+int start_up()
+{
+    util::hw_set_cpu(50);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+        fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
+        return -1;
+    }
+    shared::options = new Options();
+    shared::options->load();
+    GuiSkin::set_skin(shared::options->get_skin());
+    if (!open_screen()) {
+        delete shared::options;
+        shared::options = nullptr;
+        SDL_Quit();
+        return 1;
+    }
+    TTF_Init();
+    shared::joystick = SDL_JoystickOpen(0);
+    Translation::set_lang(shared::options->get_lang());
+    create_document();
+    register_screens();
+    return 0;
+}
+
+void shut_down()
+{
+    delete shared::app;
+    shared::app = nullptr;
+    delete shared::text_font;
+    shared::text_font = nullptr;
+    delete shared::plain_text_renderer;
+    shared::plain_text_renderer = nullptr;
+    delete shared::options;
+    shared::options = nullptr;
+    delete shared::history;
+    shared::history = nullptr;
+    // The document only refers to the renderer and the font; freeing it as well leaves nothing
+    // behind when the console menu cannot be started and the process returns.
+    delete shared::text;
+    shared::text = nullptr;
+    CheckBoxWidget::release_lang();
+}
+
+int run_program(const char* console_menu)
+{
+    int status = start_up();
+    if (status != 0)
+        return status;
+    shared::app->start(STATE_MENU);
+    shut_down();
+    fflush(stdout);
+    util::start_console_menu(console_menu);
+    return 0;
+}
