@@ -1,0 +1,461 @@
+#include "graphics/BitmapFont.h"
+#include "graphics/GlyphTable.h"
+#include "support/FixtureImages.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace fixture;
+
+namespace {
+
+const Rgb SEPARATOR = WHITE;
+const Rgb BACKGROUND = BLACK;
+const Rgb THIRD = GREEN;
+const Rgb CANVAS { 10, 20, 30 };
+
+// Glyph k of the drawing fonts is inked in a colour that names it.
+Rgb ink_of(int k) { return Rgb { static_cast<Uint8>(k), 200, 100 }; }
+
+// The glyph whose ink is at (x, y) of the canvas, or -1 where nothing was drawn.
+int glyph_at(SDL_Surface* canvas, int x, int y)
+{
+    const Rgb c = pixel_at(canvas, x, y);
+    if (c == CANVAS)
+        return -1;
+    if (c.g == 200 && c.b == 100)
+        return c.r;
+    return -2;
+}
+
+std::vector<int> glyphs_along(SDL_Surface* canvas, int x, int y, int count)
+{
+    std::vector<int> row;
+    for (int i = 0; i < count; i++)
+        row.push_back(glyph_at(canvas, x + i, y));
+    return row;
+}
+
+// Glyph ids column by column: each run is (glyph, columns), glyph -1 for untouched canvas.
+std::vector<int> runs(const std::vector<std::pair<int, int>>& parts)
+{
+    std::vector<int> row;
+    for (const auto& part : parts)
+        row.insert(row.end(), part.second, part.first);
+    return row;
+}
+
+int table_position(wchar_t c) { return static_cast<int>(glyph_table::long_form().find(c)); }
+
+// Widths 3, 4, 5, 6, 3, ... along the table: space 3, A 4, B 5, C 6.
+std::vector<int> cycling_widths(int count)
+{
+    std::vector<int> widths;
+    for (int k = 0; k < count; k++)
+        widths.push_back(3 + k % 4);
+    return widths;
+}
+
+std::vector<Rgb> naming_inks(int count)
+{
+    std::vector<Rgb> inks;
+    for (int k = 0; k < count; k++)
+        inks.push_back(ink_of(k));
+    return inks;
+}
+
+class BitmapFontTest : public testing::Test {
+protected:
+    void SetUp() override { canvas = make_canvas(60, 30, CANVAS); }
+    void TearDown() override { SDL_FreeSurface(canvas); }
+
+    // A font of `count` glyphs with the cycling widths and naming inks.
+    std::string drawing_font(int count = 144, int height = 7)
+    {
+        const std::string path = dir.file("font" + std::to_string(count) + "x" + std::to_string(height) + ".bmp");
+        EXPECT_TRUE(make_font_bmp(path, cycling_widths(count), height, SEPARATOR, BACKGROUND, naming_inks(count)));
+        return path;
+    }
+
+    int width_of(wchar_t c) { return cycling_widths(158)[table_position(c)]; }
+
+    TempDir dir;
+    SDL_Surface* canvas { nullptr };
+};
+
+// Marker rows: S separator, B background, X a third colour. Rows 1 and 3 of column x are
+// inked with a colour naming x, so a drawn glyph shows which columns it was cut from.
+struct MarkerCase {
+    const char* row;
+    std::vector<std::pair<wchar_t, std::vector<int>>> glyphs; // character and the columns it draws
+    std::vector<wchar_t> without; // characters that must draw nothing
+};
+
+std::string marker_font(const TempDir& dir, const std::string& row, int height = 4)
+{
+    Image image(static_cast<int>(row.size()), height, BACKGROUND);
+    for (size_t x = 0; x < row.size(); x++) {
+        image.set(static_cast<int>(x), 0, row[x] == 'S' ? SEPARATOR : row[x] == 'X' ? THIRD : BACKGROUND);
+        image.set(static_cast<int>(x), 1, ink_of(static_cast<int>(x)));
+        image.set(static_cast<int>(x), height - 1, ink_of(static_cast<int>(x)));
+    }
+    const std::string path = dir.file(row + ".bmp");
+    EXPECT_TRUE(image.save_bmp(path));
+    return path;
+}
+
+TEST_F(BitmapFontTest, MarkerRowCutsGlyphs)
+{
+    const std::vector<MarkerCase> cases = {
+        { "SSBBBSBBS", { { L' ', { 2, 3, 4 } }, { L'A', { 6, 7 } } }, { L'B', L'a', L'1' } },
+        { "SBS", { { L' ', { 1 } } }, { L'A' } },
+        { "SBBSSBBBS", { { L' ', { 1, 2 } }, { L'A', { 5, 6, 7 } } }, { L'B' } },
+        // A third colour inside a span neither closes it nor opens another.
+        { "SBBXBBS", { { L' ', { 1, 2, 3, 4, 5 } } }, { L'A' } },
+        // A third colour after a separator opens nothing, even when background follows.
+        { "SBBSXBBS", { { L' ', { 1, 2 } } }, { L'A' } },
+        // A third colour before a separator does not close: the span stays open to the edge.
+        { "SBBXS", {}, { L' ', L'A' } },
+        // A span still open at the right edge gets no size.
+        { "SBBSBBB", { { L' ', { 1, 2 } } }, { L'A', L'B' } },
+        { "SSSS", {}, { L' ', L'A' } },
+    };
+    for (const MarkerCase& c : cases) {
+        SCOPED_TRACE(c.row);
+        BitmapFont font;
+        font.load(marker_font(dir, c.row), glyph_table::short_form());
+        ASSERT_TRUE(font.loaded());
+        EXPECT_EQ(font.get_height(), 4);
+        for (const auto& glyph : c.glyphs) {
+            SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, CANVAS.r, CANVAS.g, CANVAS.b));
+            const int w = static_cast<int>(glyph.second.size());
+            EXPECT_EQ(font.get_width_unicode(glyph.first), w);
+            EXPECT_EQ(font.draw_unicode(glyph.first, canvas, 0, 0), w);
+            std::vector<int> columns = glyph.second;
+            columns.push_back(-1);
+            EXPECT_EQ(glyphs_along(canvas, 0, 1, w + 1), columns) << "row 1";
+            EXPECT_EQ(glyphs_along(canvas, 0, 3, w + 1), columns) << "the glyph is as tall as the image";
+            int third = 0;
+            for (int column : glyph.second)
+                third += c.row[column] == 'X';
+            EXPECT_EQ(count_color(canvas, 0, 0, w, 1, CANVAS), w - third) << "background in the marker row is not drawn";
+            EXPECT_EQ(count_color(canvas, 0, 2, w, 1, CANVAS), w) << "background is transparent";
+        }
+        for (wchar_t missing : c.without) {
+            EXPECT_EQ(font.get_width_unicode(missing), 0) << int(missing);
+            EXPECT_EQ(font.draw_unicode(missing, canvas, 0, 10), 0) << int(missing);
+        }
+        EXPECT_EQ(count_color(canvas, 0, 10, 60, 4, CANVAS), 60 * 4);
+        const Rgb expected_bg = std::string(c.row).find('B') == std::string::npos ? SEPARATOR : BACKGROUND;
+        const SDL_Color bg = font.get_bg_color();
+        EXPECT_EQ((Rgb { bg.r, bg.g, bg.b }), expected_bg);
+    }
+}
+
+TEST_F(BitmapFontTest, SpansBeyondTheTableAreIgnored)
+{
+    BitmapFont font;
+    font.load(marker_font(dir, "SBSBBSBBBSBS"), L"ab");
+    EXPECT_EQ(font.get_width_unicode(L'a'), 1);
+    EXPECT_EQ(font.get_width_unicode(L'b'), 2);
+    int total = 0;
+    for (int c = 0; c < 65536; c++)
+        total += font.get_width_unicode(static_cast<unsigned short>(c));
+    EXPECT_EQ(total, 3) << "no other code has a width";
+}
+
+TEST_F(BitmapFontTest, PaletteImageIsCutByItsColours)
+{
+    // Palette: 0 separator, 1 background, 2 ink. Marker row S B B S B S, ink under the glyphs.
+    const std::vector<int> pixels = {
+        0, 1, 1, 0, 1, 0,
+        1, 2, 1, 1, 2, 1,
+        1, 2, 2, 1, 2, 1,
+    };
+    ASSERT_TRUE(write_palette_bmp(dir.file("p.bmp"), 6, 3, 8, { SEPARATOR, BACKGROUND, RED }, pixels));
+    BitmapFont font;
+    font.load(dir.file("p.bmp"), glyph_table::short_form());
+    ASSERT_TRUE(font.loaded());
+    EXPECT_EQ(font.get_width_unicode(L' '), 2);
+    EXPECT_EQ(font.draw_text(" A", canvas, 0, 0, false, false), 3);
+    EXPECT_EQ(row_at(canvas, 0, 1, 4), (std::vector<Rgb> { RED, CANVAS, RED, CANVAS }));
+    EXPECT_EQ(row_at(canvas, 0, 2, 4), (std::vector<Rgb> { RED, RED, RED, CANVAS }));
+}
+
+struct DrawCase {
+    const char* what;
+    int (*draw)(BitmapFont&, SDL_Surface*, int x);
+};
+
+TEST_F(BitmapFontTest, EveryTextFormDrawsTheSameCharacters)
+{
+    BitmapFont font;
+    font.load(drawing_font(), glyph_table::short_form());
+    static const unsigned short wide[] = { 'A', 0xE9, '\t', 'b', 0 };
+    const std::vector<DrawCase> cases = {
+        { "latin-1", [](BitmapFont& f, SDL_Surface* s, int x) { return f.draw_text("A\xE9\tb", s, x, 10, false, false); } },
+        { "utf-8", [](BitmapFont& f, SDL_Surface* s, int x) { return f.draw_utf8("A\xC3\xA9\tb", s, x, 10, false, false); } },
+        { "wide", [](BitmapFont& f, SDL_Surface* s, int x) { return f.draw_unicode(wide, s, x, 10, false, false); } },
+    };
+    const int wa = width_of(L'A'), we = width_of(L'\u00E9'), wb = width_of(L'b');
+    const std::vector<int> expected = runs({ { -1, 1 }, { table_position(L'A'), wa },
+        { table_position(L'\u00E9'), we }, { table_position(L'b'), wb }, { -1, 1 } });
+    for (const DrawCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, CANVAS.r, CANVAS.g, CANVAS.b));
+        EXPECT_EQ(c.draw(font, canvas, 5), wa + we + wb);
+        EXPECT_EQ(glyphs_along(canvas, 4, 11, wa + we + wb + 2), expected);
+        EXPECT_EQ(glyphs_along(canvas, 4, 16, wa + we + wb + 2), expected) << "last row of the line";
+        EXPECT_EQ(count_color(canvas, 0, 10, 60, 1, CANVAS), 60) << "marker row not drawn";
+        EXPECT_EQ(count_color(canvas, 0, 17, 60, 1, CANVAS), 60) << "nothing below the line";
+    }
+}
+
+TEST_F(BitmapFontTest, WidthsFollowEachTextForm)
+{
+    BitmapFont font;
+    font.load(drawing_font(), glyph_table::short_form());
+    const int wa = width_of(L'a'), wb = width_of(L'b'), we = width_of(L'\u00E9');
+    static const unsigned short wide_tab[] = { 'a', '\t', 'b', '\r', 0 };
+    EXPECT_EQ(font.get_width("a\tb\r"), wa + wb) << "characters missing from the table take no room";
+    EXPECT_EQ(font.get_width_utf8("a\tb\r"), wa + wb);
+    EXPECT_EQ(font.get_width_unicode(wide_tab), wa + wb);
+    EXPECT_EQ(font.get_width("\xE9"), we) << "a byte is its Latin-1 character";
+    EXPECT_EQ(font.get_width_utf8("\xC3\xA9"), we);
+    EXPECT_EQ(font.get_width("\xC3\xA9"), 0) << "neither byte names a glyph of the table";
+    EXPECT_EQ(font.get_width_utf8("\xE9"), 0) << "a lone lead byte is no e acute";
+    // A sequence cut short by the terminator gives one code (0xC0 here) and stops there.
+    EXPECT_EQ(font.get_width_utf8("a\xC3"), wa + width_of(L'\u00C0'));
+    EXPECT_EQ(font.get_width_utf8("a\xE2\x82"), wa);
+}
+
+TEST_F(BitmapFontTest, Utf8CutShortByTheTerminatorDrawsNoFurther)
+{
+    BitmapFont font;
+    font.load(drawing_font(), glyph_table::short_form());
+    // Two strings in one block: the first ends in a cut-short sequence.
+    const char block[] = "a\xE2\0" "bbbb";
+    EXPECT_EQ(font.draw_utf8(block, canvas, 0, 0, false, false), width_of(L'a'));
+    EXPECT_EQ(count_color(canvas, width_of(L'a'), 0, 60 - width_of(L'a'), 7, CANVAS), (60 - width_of(L'a')) * 7);
+}
+
+TEST_F(BitmapFontTest, CentringRoundsTowardsTheTopLeft)
+{
+    BitmapFont font8;
+    BitmapFont font9;
+    font8.load(drawing_font(144, 8), glyph_table::short_form());
+    font9.load(drawing_font(144, 9), glyph_table::short_form());
+    struct Case {
+        const char* text;
+        BitmapFont* font;
+        bool center_x;
+        bool center_y;
+        int left;
+        int top;
+    };
+    // Space is 3 wide, A 4, B 5; drawn at (30, 15).
+    const std::vector<Case> cases = {
+        { "B", &font8, true, false, 27, 15 },
+        { "A", &font8, true, false, 28, 15 },
+        { "AB", &font8, true, false, 25, 15 },
+        { "B", &font8, false, true, 30, 11 },
+        { "B", &font9, false, true, 30, 10 },
+        { "AB", &font9, true, true, 25, 10 },
+        { "A", &font9, false, false, 30, 15 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.center_x ? " centred across" : "") + (c.center_y ? " centred down" : ""));
+        SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, CANVAS.r, CANVAS.g, CANVAS.b));
+        c.font->draw_text(c.text, canvas, 30, 15, c.center_x, c.center_y);
+        int left = -1;
+        int top = -1;
+        for (int y = 0; y < 30 && top < 0; y++)
+            for (int x = 0; x < 60 && top < 0; x++)
+                if (glyph_at(canvas, x, y) != -1)
+                    top = y - 1; // the first inked row is the one below the marker row
+        for (int x = 0; x < 60 && left < 0; x++)
+            if (glyph_at(canvas, x, top + 1) != -1)
+                left = x;
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(top, c.top);
+    }
+}
+
+// A glyph beginning left of the clip rectangle is cut or skipped, and the pen continues from
+// the clip edge plus that glyph's full width.
+TEST_F(BitmapFontTest, GlyphsLeftOfTheClipEdgeMoveThePenToTheEdge)
+{
+    BitmapFont font;
+    font.load(drawing_font(), glyph_table::short_form());
+    const int a = table_position(L'A'), b = table_position(L'B'), c = table_position(L'C');
+    struct Case {
+        int clip_left;
+        int x;
+        std::vector<int> row; // glyphs from column clip_left on
+    };
+    // A is 4 wide, B 5, C 6.
+    const std::vector<Case> cases = {
+        { 20, 17, runs({ { a, 1 }, { -1, 3 }, { b, 5 }, { c, 6 }, { -1, 1 } }) },
+        { 20, 10, runs({ { -1, 4 }, { b, 5 }, { c, 6 }, { -1, 1 } }) },
+        { 20, 18, runs({ { a, 2 }, { -1, 2 }, { b, 5 }, { c, 6 }, { -1, 1 } }) },
+        { 20, 20, runs({ { a, 4 }, { b, 5 }, { c, 6 }, { -1, 1 } }) },
+        { 0, -2, runs({ { a, 2 }, { -1, 2 }, { b, 5 }, { c, 6 }, { -1, 1 } }) },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("clip at " + std::to_string(k.clip_left) + ", text at " + std::to_string(k.x));
+        SDL_SetClipRect(canvas, nullptr);
+        SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, CANVAS.r, CANVAS.g, CANVAS.b));
+        SDL_Rect clip { static_cast<Sint16>(k.clip_left), 0, static_cast<Uint16>(60 - k.clip_left), 30 };
+        SDL_SetClipRect(canvas, &clip);
+        EXPECT_EQ(font.draw_text("ABC", canvas, k.x, 5, false, false), 15);
+        EXPECT_EQ(glyphs_along(canvas, k.clip_left, 6, static_cast<int>(k.row.size())), k.row);
+        EXPECT_EQ(count_color(canvas, 0, 0, k.clip_left, 30, CANVAS), k.clip_left * 30);
+    }
+}
+
+TEST_F(BitmapFontTest, TextWiderThanAnyScreenDoesNotWrapAround)
+{
+    BitmapFont font;
+    font.load(drawing_font(), glyph_table::short_form());
+    // 35 004 pixels: beyond what a rectangle's 16-bit x can hold.
+    const std::string text = "A" + std::string(7000, 'B');
+    EXPECT_EQ(font.draw_text(text.c_str(), canvas, 0, 0, false, false), 4 + 7000 * 5);
+    EXPECT_EQ(glyphs_along(canvas, 0, 1, 9), runs({ { table_position(L'A'), 4 }, { table_position(L'B'), 5 } }));
+}
+
+TEST_F(BitmapFontTest, SingleGlyphReturnsTheWidthDrawn)
+{
+    BitmapFont font;
+    font.load(drawing_font(), glyph_table::short_form());
+    const int wc = width_of(L'C');
+    struct Case {
+        int x;
+        int drawn;
+    };
+    const std::vector<Case> cases = { { 0, wc }, { 58, 2 }, { 65, 0 }, { -2, wc - 2 }, { -10, 0 } };
+    for (const Case& c : cases)
+        EXPECT_EQ(font.draw_unicode(L'C', canvas, c.x, 0), c.drawn) << "at " << c.x;
+    EXPECT_EQ(font.draw_unicode(L'\t', canvas, 10, 0), 0);
+
+    SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, CANVAS.r, CANVAS.g, CANVAS.b));
+    EXPECT_EQ(font.draw_char('\xE9', canvas, 3, 3), width_of(L'\u00E9'));
+    EXPECT_EQ(glyph_at(canvas, 3, 4), table_position(L'\u00E9'));
+}
+
+TEST_F(BitmapFontTest, LongFormNeedsAllItsGlyphs)
+{
+    BitmapFont short_image;
+    short_image.load(drawing_font(144), glyph_table::long_form());
+    BitmapFont long_image;
+    long_image.load(drawing_font(158), glyph_table::long_form());
+    const std::wstring& table = glyph_table::long_form();
+    for (size_t k = 0; k < table.size(); k++) {
+        const int expected = 3 + static_cast<int>(k) % 4;
+        EXPECT_EQ(short_image.get_width_unicode(table[k]), k < 144 ? expected : 0) << k;
+        EXPECT_EQ(long_image.get_width_unicode(table[k]), expected) << k;
+    }
+}
+
+TEST(GlyphTable, HoldsEveryCharacterOnceInItsPlace)
+{
+    const std::wstring& s = glyph_table::short_form();
+    const std::wstring& l = glyph_table::long_form();
+    ASSERT_EQ(s.size(), 144u);
+    ASSERT_EQ(l.size(), 158u);
+    EXPECT_EQ(l.substr(0, 144), s);
+    const std::vector<std::pair<size_t, wchar_t>> places = {
+        { 0, L' ' }, { 1, L'A' }, { 26, L'Z' }, { 27, L'a' }, { 52, L'z' }, { 53, L'1' }, { 62, L'0' },
+        { 63, 0xD1 }, { 64, 0xF1 }, { 65, 0xC1 }, { 79, 0xDC }, { 84, 0xDB }, { 85, 0xE1 }, { 104, 0xFB },
+        { 105, L'.' }, { 109, L'\\' }, { 112, L'"' }, { 113, 0xB7 }, { 117, 0xBA }, { 118, 0xAA },
+        { 124, 0xA1 }, { 126, 0xBF }, { 136, 0xAB }, { 137, 0xBB }, { 141, L'~' }, { 142, 0x2014 },
+        { 143, 0xDF }, { 144, 0xFF21 }, { 150, 0xFF53 }, { 151, 0xFF33 }, { 152, 0x2190 }, { 157, 0x21E9 },
+    };
+    for (const auto& place : places)
+        EXPECT_EQ(static_cast<int>(l[place.first]), static_cast<int>(place.second)) << "position " << place.first;
+    EXPECT_EQ(std::set<wchar_t>(l.begin(), l.end()).size(), l.size()) << "no character twice";
+}
+
+TEST_F(BitmapFontTest, UnreadableImageLeavesTheFontEmpty)
+{
+    std::FILE* junk = std::fopen(dir.file("junk.bmp").c_str(), "wb");
+    std::fputs("BM but nothing else", junk);
+    std::fclose(junk);
+    const std::vector<std::string> files = {
+        dir.file("missing.bmp"),
+        dir.file("junk.bmp"),
+        std::string(VELLUM_FIXTURES) + "/bmp-8bit-without-palette.bmp",
+    };
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        BitmapFont font;
+        font.load(drawing_font(), glyph_table::short_form());
+        testing::internal::CaptureStderr();
+        font.load(file, glyph_table::short_form());
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_NE(printed.find(file), std::string::npos) << printed;
+        EXPECT_FALSE(font.loaded());
+        EXPECT_EQ(font.get_height(), 0);
+        EXPECT_EQ(font.get_width_unicode(L'A'), 0) << "no glyph of the old image survives";
+        EXPECT_EQ(font.get_width("Ab"), 0);
+        EXPECT_EQ(font.draw_text("Ab", canvas, 0, 0, true, true), 0);
+        EXPECT_EQ(font.draw_utf8("Ab", canvas, 0, 0, false, false), 0);
+        EXPECT_EQ(font.draw_unicode(L'A', canvas, 0, 0), 0);
+        EXPECT_EQ(count_color(canvas, 0, 0, 60, 30, CANVAS), 60 * 30);
+    }
+}
+
+TEST_F(BitmapFontTest, ReloadAndCloseReplaceTheGlyphs)
+{
+    BitmapFont font;
+    font.load(marker_font(dir, "SBSBBS"), glyph_table::short_form());
+    EXPECT_EQ(font.get_width_unicode(L'A'), 2);
+    font.load(marker_font(dir, "SBBBBS"), glyph_table::short_form());
+    EXPECT_EQ(font.get_width_unicode(L' '), 4);
+    EXPECT_EQ(font.get_width_unicode(L'A'), 0) << "glyphs of the old image do not survive";
+    font.close();
+    EXPECT_FALSE(font.loaded());
+    EXPECT_EQ(font.get_width_unicode(L' '), 0);
+    font.close();
+}
+
+TEST(BitmapFontPixels, GetPixelReadsEveryFormat)
+{
+    TempDir dir;
+    const Rgb colour { 12, 34, 56 };
+    Image image(3, 2, BLACK);
+    image.set(2, 1, colour);
+    ASSERT_TRUE(image.save_bmp(dir.file("24.bmp")));
+    ASSERT_TRUE(write_palette_bmp(dir.file("8.bmp"), 3, 2, 8, { BLACK, colour }, { 0, 0, 0, 0, 0, 1 }));
+
+    SDL_Surface* surfaces[] = {
+        SDL_LoadBMP(dir.file("24.bmp").c_str()),
+        SDL_LoadBMP(dir.file("8.bmp").c_str()),
+        make_canvas(3, 2, BLACK, 32),
+        make_canvas(3, 2, BLACK, 16),
+    };
+    for (SDL_Surface* s : surfaces) {
+        ASSERT_NE(s, nullptr);
+        SCOPED_TRACE(int(s->format->BitsPerPixel));
+        if (s->format->BitsPerPixel >= 16) {
+            SDL_Rect one { 2, 1, 1, 1 };
+            SDL_FillRect(s, &one, SDL_MapRGB(s->format, colour.r, colour.g, colour.b));
+        }
+        const SDL_Color got = BitmapFont::get_pixel(s, 2, 1);
+        EXPECT_EQ((Rgb { got.r, got.g, got.b }), pixel_at(s, 2, 1));
+        if (s->format->BitsPerPixel != 16) {
+            EXPECT_EQ((Rgb { got.r, got.g, got.b }), colour);
+        }
+        const SDL_Color corner = BitmapFont::get_pixel(s, 0, 0);
+        EXPECT_EQ((Rgb { corner.r, corner.g, corner.b }), BLACK);
+        SDL_FreeSurface(s);
+    }
+    EXPECT_TRUE(BitmapFont::compare_colors(SDL_Color { 1, 2, 3, 0 }, SDL_Color { 1, 2, 3, 99 }));
+    EXPECT_FALSE(BitmapFont::compare_colors(SDL_Color { 1, 2, 3, 0 }, SDL_Color { 1, 2, 4, 0 }));
+}
+
+}
