@@ -2,6 +2,7 @@
 
 #include "gui/GuiSkin.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -55,13 +56,15 @@ void SkinFolder::write_skin(const std::string& name, const char* color_file) con
         FONT_SEPARATOR, FONT_BG, SMALL_INK);
 }
 
-void SkinFolder::write_language(const std::string& name, const std::vector<std::string>& lines) const
+void SkinFolder::write_language(const std::string& name, const std::string& prefix) const
 {
     std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
+    for (int id = 0; id < 31; id++)
+        text += lang_line(prefix, id) + "\n";
     write_file("lang/" + name + ".lang", text);
 }
+
+std::string lang_line(const std::string& prefix, int id) { return prefix + std::to_string(id); }
 
 std::string narrow(const unsigned short* text)
 {
@@ -71,10 +74,15 @@ std::string narrow(const unsigned short* text)
     return out;
 }
 
-int run_length(SDL_Surface* surface, int x, int y, Rgb ink)
+static bool near(Rgb a, Rgb b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+int run_length(SDL_Surface* surface, int x, int y, Rgb ink, int tolerance)
 {
     int n = 0;
-    while (x + n < surface->w && fixture::pixel_at(surface, x + n, y) == ink)
+    while (x + n < surface->w && near(fixture::pixel_at(surface, x + n, y), ink, tolerance))
         n++;
     return n;
 }

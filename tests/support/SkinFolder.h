@@ -49,8 +49,8 @@ public:
     void write_skin(const std::string& name, const char* color_file = "10 200 30") const;
     // Writes a file relative to the folder, making its parent folders.
     void write_file(const std::string& relative, const std::string& contents) const;
-    // Writes lang/<name>.lang from 31 lines.
-    void write_language(const std::string& name, const std::vector<std::string>& lines) const;
+    // Writes lang/<name>.lang whose line k is `prefix` followed by k ("T0" to "T30" for prefix "T").
+    void write_language(const std::string& name, const std::string& prefix) const;
     std::string path(const std::string& relative) const { return temp.file(relative); }
 
 private:
@@ -58,9 +58,12 @@ private:
     std::string old_dir;
 };
 
+// Line `id` of a language written by write_language with `prefix`.
+std::string lang_line(const std::string& prefix, int id);
 // A wide string as bytes, each code below 256 taken as one byte (enough for the tests' texts).
 std::string narrow(const unsigned short* text);
-// The ink run that starts at (x, y): how many pixels of colour `ink` follow from x on that row.
-int run_length(SDL_Surface* surface, int x, int y, fixture::Rgb ink);
+// The ink run that starts at (x, y): how many pixels of colour `ink` follow from x on that row,
+// each component allowed to differ by up to `tolerance`.
+int run_length(SDL_Surface* surface, int x, int y, fixture::Rgb ink, int tolerance = 0);
 
 }
