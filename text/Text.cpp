@@ -47,6 +47,10 @@ void Text::load()
         // feed ends with an empty line and an empty file is one empty line.
         while (!in.eof() && !in.fail()) {
             std::getline(in, line, '\n');
+            // The line reader swallows running out of memory and marks the stream bad; what it
+            // holds then is only part of a line.
+            if (in.bad())
+                break;
             renderer->add_line(line, encoding);
         }
     } catch (const std::bad_alloc&) {

@@ -1,0 +1,322 @@
+// Loading a document file line by line into the renderer, and surviving a book too big for memory.
+
+#include "data/Options.h"
+#include "graphics/BitmapFont.h"
+#include "graphics/Encoding.h"
+#include "support/FixtureImages.h"
+#include "support/LayoutFont.h"
+#include "support/TempDir.h"
+#include "text/LineInfo.h"
+#include "text/PlainTextRenderer.h"
+#include "text/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// One allocation failure on demand: while `allocations_left` is not negative, each allocation
+// counts it down, and the one that finds it at zero throws as if memory had run out.
+namespace {
+long allocations_left = -1;
+bool allocation_failed = false;
+}
+
+void* operator new(std::size_t size)
+{
+    if (allocations_left == 0) {
+        allocations_left = -1;
+        allocation_failed = true;
+        throw std::bad_alloc();
+    }
+    if (allocations_left > 0)
+        allocations_left--;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return ::operator new(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
+// The compiler pairs operator new with operator delete; these two pair malloc with free.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+const int GLYPH = 6;
+const int HEIGHT = 13;
+
+std::u16string codes_of(const LineInfo* line)
+{
+    std::u16string s;
+    for (int k = 0; k < line->get_count(); k++)
+        s.push_back(static_cast<char16_t>(line->get_char(k)));
+    return s;
+}
+
+std::vector<std::u16string> all_lines(const PlainTextRenderer& r)
+{
+    std::vector<std::u16string> lines;
+    for (int k = 0; k < r.get_line_count(); k++)
+        lines.push_back(codes_of(r.get_line(k)));
+    return lines;
+}
+
+void write_file(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+class TextTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(video.ok());
+        ASSERT_TRUE(layout_font::make(font, dir.file("font.bmp"), GLYPH, HEIGHT));
+        text.set_renderer(&renderer);
+        text.set_font(&font);
+        text.set_viewport_width(320);
+        text.set_viewport_height(240);
+    }
+
+    void load(const std::string& bytes, int encoding = ENCODING_LATIN1)
+    {
+        write_file(dir.file("book.txt"), bytes);
+        text.set_file(dir.file("book.txt"), encoding);
+        text.load();
+    }
+
+    fixture::SdlVideo video;
+    TempDir dir;
+    BitmapFont font;
+    Options options;
+    PlainTextRenderer renderer { &options };
+    Text text;
+};
+
+TEST_F(TextTest, SplitsTheFileAtLineFeedsAndHandsOverTheLastRead)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::u16string> lines;
+    };
+    const std::vector<Case> cases {
+        { "trailing line feed", "a\nb\n", { u"a", u"b", u"" } },
+        { "no trailing line feed", "a\nb", { u"a", u"b" } },
+        { "empty file", "", { u"" } },
+        { "Windows line ends keep the carriage return", "a\r\nb\r\n", { u"a\r", u"b\r", u"" } },
+        { "empty lines in between", "\n\nx", { u"", u"", u"x" } },
+        { "zero byte ends the line's text", std::string("a\0b\nc", 5), { u"a", u"c" } },
+    };
+    for (const Case& c : cases) {
+        load(c.bytes);
+        EXPECT_EQ(all_lines(renderer), c.lines) << c.name;
+        EXPECT_EQ(renderer.get_max_position(), static_cast<int>(c.lines.size()) * HEIGHT - 240) << c.name;
+    }
+}
+
+TEST_F(TextTest, ReadsTheFileInTheChosenEncoding)
+{
+    load("caf\xC3\xA9\n", ENCODING_UTF8);
+    EXPECT_EQ(codes_of(renderer.get_line(0)), u"caf\u00E9");
+    load("caf\xC3\xA9\n", ENCODING_LATIN1);
+    EXPECT_EQ(codes_of(renderer.get_line(0)), u"caf\u00C3\u00A9");
+    EXPECT_EQ(text.get_encoding(), ENCODING_LATIN1);
+}
+
+TEST_F(TextTest, MissingFileGivesAnEmptyDocumentThatStaysPut)
+{
+    load("one\ntwo\n");
+    text.set_file(dir.file("missing.txt"), ENCODING_UTF8);
+    text.load();
+    EXPECT_EQ(renderer.get_line_count(), 0);
+    text.next_page();
+    text.next_line();
+    EXPECT_EQ(renderer.get_position(), 0);
+    EXPECT_EQ(text.get_percent(), 0.0f);
+    EXPECT_STREQ(text.get_filename(), dir.file("missing.txt").c_str());
+}
+
+TEST_F(TextTest, EveryLoadStartsAtTheTop)
+{
+    std::string book;
+    for (int k = 0; k < 100; k++)
+        book += "line " + std::to_string(k) + "\n";
+    load(book);
+    text.go_to_percent(50.0f);
+    EXPECT_GT(renderer.get_position(), 0);
+    text.load();
+    EXPECT_EQ(renderer.get_position(), 0);
+    EXPECT_EQ(renderer.get_line_count(), 101);
+    text.next_page();
+    text.reload();
+    EXPECT_EQ(renderer.get_position(), 0);
+    EXPECT_EQ(renderer.get_line_count(), 101);
+}
+
+TEST_F(TextTest, ForwardsThePageSizeAndMovesToTheRenderer)
+{
+    std::string book = "0";
+    for (int k = 1; k < 100; k++)
+        book += "\n" + std::to_string(k);
+    load(book);
+    text.set_viewport_height(228);
+    EXPECT_EQ(renderer.get_lines_per_page(), 17);
+    text.next_page();
+    EXPECT_EQ(renderer.get_position(), 17 * HEIGHT);
+    text.prev_line();
+    EXPECT_EQ(renderer.get_position(), 16 * HEIGHT);
+    text.go_to_line(3);
+    EXPECT_EQ(renderer.get_position(), 3 * HEIGHT);
+    text.go_to_percent(25.0f);
+    EXPECT_EQ(renderer.get_position(), 265);
+    EXPECT_FLOAT_EQ(text.get_percent(), 25.0f);
+
+    SDL_Surface* canvas = fixture::make_canvas(320, 240, fixture::BLACK);
+    text.render(canvas);
+    EXPECT_EQ(layout_font::read_line(canvas, 0, 0, GLYPH), u"20");
+    SDL_FreeSurface(canvas);
+}
+
+TEST_F(TextTest, ReloadWithoutAFileKeepsTheDocument)
+{
+    load("a\nb");
+    Text unnamed;
+    unnamed.set_renderer(&renderer);
+    unnamed.reload();
+    EXPECT_EQ(renderer.get_line_count(), 2);
+}
+
+// A source line that wraps into exactly two laid-out lines on a 320-pixel page of 6-pixel glyphs.
+const std::string PARAGRAPH = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnn oooo";
+
+TEST_F(TextTest, RunningOutOfMemoryAnywhereKeepsTheLinesLaidOutSoFar)
+{
+    std::string book;
+    for (int k = 0; k < 6; k++)
+        book += PARAGRAPH + "\n";
+    load(book);
+    const std::vector<std::u16string> whole = all_lines(renderer);
+    ASSERT_EQ(whole.size(), 13u);
+
+    SDL_Surface* canvas = fixture::make_canvas(320, 240, fixture::BLACK);
+    // Fail the n-th allocation of the load, for every n until a load gets through.
+    for (long n = 0;; n++) {
+        allocation_failed = false;
+        allocations_left = n;
+        text.load();
+        allocations_left = -1;
+        const bool failed = allocation_failed;
+
+        std::vector<std::u16string> kept = all_lines(renderer);
+        ASSERT_LE(kept.size(), whole.size()) << n;
+        for (size_t k = 0; k < kept.size(); k++)
+            ASSERT_EQ(kept[k], whole[k]) << "allocation " << n << ", line " << k;
+        ASSERT_EQ(renderer.get_max_position(), static_cast<int>(kept.size()) * HEIGHT - 240);
+        text.go_to_line(ULONG_MAX);
+        text.render(canvas);
+        if (!failed) {
+            EXPECT_EQ(kept, whole);
+            break;
+        }
+        ASSERT_LT(n, 10000) << "the load never got through";
+    }
+    SDL_FreeSurface(canvas);
+}
+
+long vm_size_bytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kb = 0;
+    while (status >> key) {
+        if (key == "VmSize:") {
+            status >> kb;
+            break;
+        }
+    }
+    return kb * 1024;
+}
+
+TEST_F(TextTest, BookBiggerThanTheAddressSpaceOpensAsFarAsItFits)
+{
+#ifdef ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
+#endif
+    // Eight megabytes of text need several times that once laid out.
+    std::string book;
+    while (book.size() < 8u << 20)
+        book += PARAGRAPH + "\n";
+    write_file(dir.file("big.txt"), book);
+    book.clear();
+    book.shrink_to_fit();
+    text.set_file(dir.file("big.txt"), ENCODING_UTF8);
+    SDL_Surface* canvas = fixture::make_canvas(320, 240, fixture::BLACK);
+
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(vm_size_bytes() + (16 << 20));
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(10);
+        text.load();
+        const int count = renderer.get_line_count();
+        if (count == 0)
+            _exit(11);
+        if (count >= static_cast<int>((8u << 20) / (PARAGRAPH.size() + 1)) * 2)
+            _exit(12); // everything fitted: the limit did not bite
+        if (renderer.get_max_position() != count * HEIGHT - 240)
+            _exit(13);
+        const std::u16string first(PARAGRAPH.begin(), PARAGRAPH.begin() + 49);
+        const std::u16string second(PARAGRAPH.begin() + 50, PARAGRAPH.end());
+        for (int k = 0; k < count; k++)
+            if (codes_of(renderer.get_line(k)) != (k % 2 == 0 ? first : second))
+                _exit(14);
+        text.go_to_line(ULONG_MAX);
+        text.render(canvas);
+        if (layout_font::read_line(canvas, 0, 0, GLYPH).empty())
+            _exit(15);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    SDL_FreeSurface(canvas);
+}
+
+}
