@@ -324,8 +324,9 @@ TEST_F(BitmapFontTest, TextWiderThanAnyScreenDoesNotWrapAround)
     font.load(drawing_font(), glyph_table::short_form());
     // 35 004 pixels: beyond what a rectangle's 16-bit x can hold.
     const std::string text = "A" + std::string(7000, 'B');
-    EXPECT_EQ(font.draw_text(text.c_str(), canvas, 0, 0, false, false), 4 + 7000 * 5);
-    EXPECT_EQ(glyphs_along(canvas, 0, 1, 9), runs({ { table_position(L'A'), 4 }, { table_position(L'B'), 5 } }));
+    EXPECT_EQ(font.draw_text(text.c_str(), canvas, 20, 0, false, false), 4 + 7000 * 5);
+    EXPECT_EQ(glyphs_along(canvas, 0, 1, 29),
+        runs({ { -1, 20 }, { table_position(L'A'), 4 }, { table_position(L'B'), 5 } }));
 }
 
 TEST_F(BitmapFontTest, SingleGlyphReturnsTheWidthDrawn)
