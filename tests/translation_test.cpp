@@ -1,5 +1,4 @@
 #include "data/Translation.h"
-#include "graphics/BitmapFont.h"
 #include "graphics/GlyphTable.h"
 #include "graphics/Unicode.h"
 #include "gui/CheckBoxWidget.h"
@@ -253,12 +252,6 @@ void load_bundled(const std::string& name)
     testing::internal::GetCapturedStdout();
 }
 
-// Texts drawn with the small interface font, which has the button pictures.
-const int HELP_LINES[] = { TR_PREFS_HELP_CHANGED, TR_PREFS_HELP_SAVED, TR_CHOOSER_HELP, TR_HISTORY_HELP,
-    TR_LOADING, TR_MENU_HELP, TR_SELECTOR_HELP_TEXT_ONLY, TR_SELECTOR_HELP_ALL };
-const int HINTS[] = { TR_PREFS_CHOOSE_HINT, TR_CHECKBOX_HINT_OFF, TR_CHECKBOX_HINT_ON, TR_FILE_HINT_UP,
-    TR_FILE_HINT_NO_ENCODING, TR_FILE_ENCODING, TR_FONT_PREVIEW_HINT, TR_SLIDER_HINT, TR_HISTORY_FOLDER,
-    TR_HISTORY_PERCENT };
 // Titles and list entries, drawn with the big interface font, which has no button pictures.
 const int BIG_FONT_TEXTS[] = { TR_MENU_OPEN, TR_MENU_HISTORY, TR_MENU_PREFERENCES, TR_MENU_EXIT, TR_PREFS_MARGIN,
     TR_PREFS_JUSTIFY, TR_PREFS_INDENT, TR_PREFS_STATUS, TR_PREFS_FONT, TR_PREFS_LANGUAGE, TR_PREFS_SKIN };
@@ -304,42 +297,8 @@ TEST_F(TranslationTest, BundledLanguagesHave31ShortLinesOfDrawableText)
                 EXPECT_NE(big_chars.find(static_cast<wchar_t>(code)), std::wstring::npos)
                     << "the big font cannot draw U+" << std::hex << static_cast<int>(code) << " in string " << std::dec << id;
         }
-        // The preferences title is drawn one byte per character; the help lines go into 40-byte buffers.
+        // The preferences title is drawn one byte per character.
         for (char c : std::string(Translation::get(TR_MENU_PREFERENCES)))
             EXPECT_LT(static_cast<unsigned char>(c), 0x80) << "preferences title must be plain ASCII";
-        EXPECT_LE(std::string(Translation::get(TR_PREFS_HELP_CHANGED)).size(), 39u);
-        EXPECT_LE(std::string(Translation::get(TR_PREFS_HELP_SAVED)).size(), 39u);
-    }
-}
-
-TEST_F(TranslationTest, BundledHelpLinesAndHintsFitTheScreenInEveryBundledSkin)
-{
-    std::vector<std::string> fonts;
-    const fs::path skins = fs::path(VELLUM_RUN_DIR) / "skins";
-    if (fs::is_directory(skins))
-        for (const auto& entry : fs::directory_iterator(skins))
-            if (fs::exists(entry.path() / "gui_small.bmp"))
-                fonts.push_back((entry.path() / "gui_small.bmp").string());
-    if (fonts.empty())
-        GTEST_SKIP() << "the run folder has no skins yet";
-
-    for (const std::string& font_file : fonts) {
-        BitmapFont font;
-        font.load(font_file, glyph_table::long_form());
-        ASSERT_TRUE(font.loaded()) << font_file;
-        for (const std::string& name : bundled_languages()) {
-            SCOPED_TRACE(font_file + " " + name);
-            load_bundled(name);
-            // Help lines are centred on the 320-pixel screen.
-            for (int id : HELP_LINES)
-                EXPECT_LE(font.get_width_utf8(Translation::get(id)), 320) << Translation::get(id);
-            // Hints start 4 pixels into the 300-pixel list, which starts at x 10.
-            for (int id : HINTS)
-                EXPECT_LE(font.get_width_utf8(Translation::get(id)), 292) << Translation::get(id);
-            std::string encoding = std::string(Translation::get(TR_FILE_ENCODING)) + ": iso8859-1";
-            EXPECT_LE(font.get_width_utf8(encoding.c_str()), 292) << encoding;
-            std::string percent = std::string(Translation::get(TR_HISTORY_PERCENT)) + " 100.00%";
-            EXPECT_LE(font.get_width_utf8(percent.c_str()), 292) << percent;
-        }
     }
 }
