@@ -1,0 +1,74 @@
+// Loads a book into the plain text renderer the way the reader does, on a 320-pixel page without
+// margin, and optionally draws the page at its middle a number of times. Prints what it did.
+//
+//   layout_bench FONT.bmp BOOK.txt latin1|utf8 [DRAWS]
+
+#include "data/Options.h"
+#include "graphics/BitmapFont.h"
+#include "graphics/Encoding.h"
+#include "graphics/GlyphTable.h"
+#include "text/PlainTextRenderer.h"
+#include "text/Text.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+// Kept out of line so that a profiler can count one page's drawing on its own.
+__attribute__((noinline)) void draw_page(Text& text, SDL_Surface* screen)
+{
+    text.render(screen);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s FONT.bmp BOOK.txt latin1|utf8 [DRAWS]\n", argv[0]);
+        return 2;
+    }
+    const int encoding = std::strcmp(argv[3], "utf8") == 0 ? ENCODING_UTF8 : ENCODING_LATIN1;
+    const int draws = argc > 4 ? std::atoi(argv[4]) : 0;
+
+    BitmapFont font;
+    font.load(argv[1], glyph_table::short_form());
+    if (!font.loaded())
+        return 1;
+
+    // The reader's usual choices: justified paragraphs, indented first lines, no margin.
+    Options options;
+    options.set_justify(true);
+    options.set_indent(true);
+    options.set_margin(0);
+    PlainTextRenderer renderer(&options);
+    Text text;
+    text.set_renderer(&renderer);
+    text.set_font(&font);
+    text.set_viewport_width(320);
+    text.set_viewport_height(240);
+    text.set_file(argv[2], encoding);
+
+    const auto start = std::chrono::steady_clock::now();
+    text.load();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    struct stat info {};
+    stat(argv[2], &info);
+    std::printf("bytes %lld lines %d load_seconds %.6f\n", static_cast<long long>(info.st_size),
+        renderer.get_line_count(), seconds);
+
+    if (draws > 0) {
+        // The console's screen: 320 x 240 at 16 bits per pixel.
+        SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0);
+        text.go_to_percent(50.0f);
+        for (int k = 0; k < draws; k++)
+            draw_page(text, screen);
+        SDL_FreeSurface(screen);
+    }
+    return 0;
+}
