@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Drives the real vellum binary in a virtual X display with key presses only, the way a person would,
+# and checks what it leaves on disk and on screen. Screenshots of every screen are kept as artefacts.
+#   usage: e2e.sh <run folder with vellum, fonts, skins and lang> <artefacts folder>
+set -euo pipefail
+run_dir="$(cd "$1" && pwd)"
+artifacts="$(mkdir -p "$2" && cd "$2" && pwd)"
+work="$(mktemp -d /tmp/vellum-e2e-XXXXXX)"
+xvfb_pid="" vellum_pid=""
+
+cleanup() {
+  [ -n "$vellum_pid" ] && kill "$vellum_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { echo "ok: $*"; }
+
+# --- a prepared folder: the program and its data, a books folder, nothing remembered yet.
+# books/ lists as "..", "sub", "tale.txt"; books/sub as "..", "bytes.txt".
+cp -r "$run_dir/vellum" "$run_dir/fonts" "$run_dir/skins" "$run_dir/lang" "$work/"
+mkdir -p "$work/books/sub"
+for i in $(seq 1 400); do
+  echo "Línea $i: érase una vez un lector que leía páginas y más páginas, sin cansarse jamás de pasar hojas."
+done > "$work/books/tale.txt"
+python3 -c 'import sys; sys.stdout.buffer.write(bytes(range(256)) * 4)' > "$work/books/sub/bytes.txt"
+echo "$work/books" > "$work/path.cfg"
+
+# --- the display
+for n in $(seq 90 140); do [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }; done
+Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display"
+for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+
+shot() { sleep 0.4; import -window root -crop 320x240+0+0 +repage "$artifacts/$1.png"; }
+# The colour of one pixel of an image, as "r g b".
+pixel() { convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r+0.5)] %[fx:int(255*p{'"$2,$3"'}.g+0.5)] %[fx:int(255*p{'"$2,$3"'}.b+0.5)]' info:; }
+# Two colours match when every component is within 8 (the screen keeps 5 or 6 bits of each).
+same_colour() {
+  local a=($1) b=($2)
+  for i in 0 1 2; do
+    local d=$(( ${a[$i]} - ${b[$i]} )); d=${d#-}
+    [ "$d" -le 8 ] || return 1
+  done
+}
+expect_pixel() { # what image x y expected-colour
+  local got; got="$(pixel "$2" "$3" "$4")"
+  same_colour "$got" "$5" && pass "$1 ($got)" || fail "$1: pixel ($3,$4) is $got, expected $5"
+}
+key() { for k in "$@"; do xdotool key "$k"; sleep 0.3; done; }
+hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; sleep 0.4; }
+alive() { kill -0 "$vellum_pid" 2>/dev/null || fail "vellum is not running any more ($*)"; }
+percent_of() { grep " $1\$" "$work/history.dat" | tail -1 | cut -d' ' -f1; }
+
+# --- start the reader in the prepared folder
+cd "$work"
+env -u SDL_VIDEODRIVER ./vellum > "$artifacts/stdout.txt" 2> "$artifacts/stderr.txt" &
+vellum_pid=$!
+sleep 2
+xdotool mousemove 5 5
+alive "start"
+shot 01-menu
+page_colour="$(pixel fonts/DejaVu_Serif.bmp 1 0)"
+bar_colour="$(pixel skins/Chocolate/gui_small.bmp 1 0)"
+expect_pixel "menu shows the skin background" "$artifacts/01-menu.png" 2 2 "$(pixel skins/Chocolate/bg.bmp 2 2)"
+
+# --- open the book from the selector as UTF-8, page and scroll, leave with Return
+key b
+shot 02-selector
+key Down Down a
+shot 03-selector-utf8
+key b
+sleep 1
+alive "opening the book"
+shot 04-reader-start
+expect_pixel "reader page colour is the font's background" "$artifacts/04-reader-start.png" 300 20 "$page_colour"
+expect_pixel "status bar at the bottom in the small font's background" "$artifacts/04-reader-start.png" 315 236 "$bar_colour"
+hold Right 0.1
+hold Right 0.1
+hold Down 0.1
+hold Right 0.7
+shot 05-reader-paged
+key x
+shot 06-reader-no-status
+expect_pixel "without the status line the page fills the screen" "$artifacts/06-reader-no-status.png" 315 236 "$page_colour"
+key x
+key Return
+sleep 0.5
+[ -f history.dat ] || fail "history.dat was not written"
+first_percent="$(percent_of "$work/books/tale.txt")"
+[ -n "$first_percent" ] || fail "history.dat does not name the book: $(cat history.dat)"
+awk -v p="$first_percent" 'BEGIN { exit !(p > 1 && p < 100) }' || fail "position $first_percent% is not inside the book"
+pass "history.dat records the book at $first_percent%"
+[ "$(head -1 path.cfg)" = "$work/books" ] && pass "path.cfg names the books folder" || fail "path.cfg holds $(cat path.cfg)"
+
+# --- reopen from the history screen: the position comes back
+key Down b
+shot 07-history
+key a b
+sleep 1
+shot 08-reader-from-history
+key Return
+sleep 0.5
+second_percent="$(percent_of "$work/books/tale.txt")"
+[ "$second_percent" = "$first_percent" ] && pass "the history reopened the book at $second_percent%" \
+  || fail "reopened at $second_percent%, left at $first_percent%"
+
+# --- change an option and save it with Escape
+key Down Down b
+shot 09-preferences
+key b
+shot 10-preferences-changed
+key Escape
+sleep 0.3
+[ -f vellum.cfg ] || fail "vellum.cfg was not written"
+[ "$(head -1 vellum.cfg)" = "1" ] && pass "justification saved in vellum.cfg" || fail "vellum.cfg: $(tr '\n' ' ' < vellum.cfg)"
+[ "$(wc -l < vellum.cfg)" -eq 7 ] || fail "vellum.cfg does not hold seven lines"
+key Return
+
+# --- a file holding every byte value
+key b
+shot 11-selector-again
+key Down b
+key Down b
+sleep 1
+alive "opening a file with every byte value"
+shot 12-reader-bytes
+key Return
+grep -q "bytes.txt" history.dat && pass "the file of every byte value was read and left" || fail "bytes.txt not in the history"
+
+# --- quit from the menu
+key Down Down Down b
+for _ in $(seq 1 50); do kill -0 "$vellum_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$vellum_pid" 2>/dev/null; then fail "vellum did not quit"; fi
+status=0; wait "$vellum_pid" || status=$?
+vellum_pid=""
+[ "$status" -eq 0 ] && pass "vellum quit with status 0" || fail "vellum quit with status $status"
+! grep -q "Couldn't load imgae" "$artifacts/stderr.txt" || fail "a picture failed to load: $(cat "$artifacts/stderr.txt")"
+echo "e2e: all checks passed; screenshots in $artifacts"
