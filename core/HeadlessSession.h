@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// Runs the real program's screens on SDL's dummy video driver, driven by button codes, and saves
+// what the screen shows; for screenshots and for tests of whole screens.
+class HeadlessSession {
+public:
+    HeadlessSession() = default;
+    ~HeadlessSession();
+    HeadlessSession(const HeadlessSession&) = delete;
+    HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+    // Starts the program in the current working folder, on the main menu. False when it cannot start.
+    bool open();
+    void close();
+
+    // Presses a pad button and lets the screens answer it (and a screen switch it asks for).
+    void press(int button);
+    // Switches the interface to another skin, as the skin chooser does.
+    void use_skin(const std::string& name);
+    // Names a document, as the file selector does, and goes through the loading screen to the reader.
+    void read(const std::string& path, int encoding);
+    int current_state() const;
+
+    // Writes the screen as a BMP file.
+    bool save(const std::string& bmp_path) const;
+
+private:
+    void settle();
+
+    bool running { false };
+};
