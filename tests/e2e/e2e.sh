@@ -79,10 +79,10 @@ alive "opening the book"
 shot 04-reader-start
 expect_pixel "reader page colour is the font's background" "$artifacts/04-reader-start.png" 300 20 "$page_colour"
 expect_pixel "status bar at the bottom in the small font's background" "$artifacts/04-reader-start.png" 315 236 "$bar_colour"
-hold Right 0.1
-hold Right 0.1
+hold r 0.1
+hold r 0.1
 hold Down 0.1
-hold Right 0.7
+hold r 0.7
 shot 05-reader-paged
 key x
 shot 06-reader-no-status
@@ -106,7 +106,10 @@ shot 08-reader-from-history
 key Return
 sleep 0.5
 second_percent="$(percent_of "$work/books/tale.txt")"
-[ "$second_percent" = "$first_percent" ] && pass "the history reopened the book at $second_percent%" \
+# The position comes back through a percentage of six digits, truncated to a pixel: it may land a
+# pixel above where the book was left, never further than one line (well under 0.2% of this book).
+awk -v a="$first_percent" -v b="$second_percent" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d < 0.2) }' \
+  && pass "the history reopened the book at $second_percent% (left at $first_percent%)" \
   || fail "reopened at $second_percent%, left at $first_percent%"
 
 # --- change an option and save it with Escape
