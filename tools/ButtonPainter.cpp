@@ -140,21 +140,24 @@ void ButtonPainter::draw_pill(Canvas& canvas, int x, int cell_width, const char*
 
 void ButtonPainter::draw_direction(Canvas& canvas, int x, wchar_t arrow) const
 {
-    // A pad cross with the pressed arm in full colour and the other arms faint.
+    // A key with a solid triangle pointing the pad's way.
     float s = size;
     float x0 = x + 1;
     float y0 = top;
-    float arm = std::max(3.0f, std::round(s * 0.4f));
-    float mid = (s - arm) / 2;
-    float half = s / 2;
-    canvas.fill_round_rect(x0, y0 + mid, s, arm, 1, face, 0.4f);
-    canvas.fill_round_rect(x0 + mid, y0, arm, s, 1, face, 0.4f);
+    canvas.fill_round_rect(x0, y0, s, s, s * 0.25f, face);
+    float cx = x0 + s / 2;
+    float cy = y0 + s / 2;
+    float reach = s * 0.3f;   // from the centre to the tip
+    float half = s * 0.3f;    // half the base
+    float back = s * 0.22f;   // from the centre to the base
+    std::vector<Point> tip;
     switch (arrow) {
-    case ARROW_LEFT: canvas.fill_round_rect(x0, y0 + mid, half, arm, 1, face); break;
-    case ARROW_RIGHT: canvas.fill_round_rect(x0 + half, y0 + mid, half, arm, 1, face); break;
-    case ARROW_UP: canvas.fill_round_rect(x0 + mid, y0, arm, half, 1, face); break;
-    default: canvas.fill_round_rect(x0 + mid, y0 + half, arm, half, 1, face); break;
+    case ARROW_LEFT: tip = { { cx - reach, cy }, { cx + back, cy - half }, { cx + back, cy + half } }; break;
+    case ARROW_RIGHT: tip = { { cx + reach, cy }, { cx - back, cy - half }, { cx - back, cy + half } }; break;
+    case ARROW_UP: tip = { { cx, cy - reach }, { cx - half, cy + back }, { cx + half, cy + back } }; break;
+    default: tip = { { cx, cy + reach }, { cx - half, cy - back }, { cx + half, cy - back } }; break;
     }
+    canvas.fill_polygon(tip, label);
 }
 
 void ButtonPainter::draw_block_arrow(Canvas& canvas, int x, bool up) const
