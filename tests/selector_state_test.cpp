@@ -300,12 +300,13 @@ TEST_F(SelectorStateTest, OpeningAFileRemembersTheFolderRecordsItFromTheStartAnd
     world.write_file("books/tale.txt", "Once upon a time\n");
     const std::string books = world.path("books");
     const std::string tale = books + "/tale.txt";
+    start(world.folder() + "\n");
+    open("books");
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.before));
+        world.write_file("path.cfg", "/old/place\n");
         world.write_file("history.dat", "40 " + tale + "\n12 other.txt\n");
         shared::history->load();
-        start(world.folder() + "\n");
-        open("books");
         ASSERT_EQ(selector->get_folder(), books);
 
         ASSERT_EQ(entry(1)->get_filename(), "tale.txt");

@@ -209,6 +209,8 @@ std::string ScreenWorld::read_file(const std::string& relative) const
 void ScreenWorld::add_state(AppState* state, int id)
 {
     ASSERT_TRUE(id >= 0 && id < ENGINE_SLOTS);
+    // The engine would drop the earlier screen without destroying it.
+    ASSERT_FALSE(registered[id]) << "slot " << id << " already holds a screen";
     registered[id] = true;
     shared::app->add_state(state, id);
 }
