@@ -14,9 +14,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <sys/stat.h>
 
 namespace {
+
+double cpu_seconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
 
 // Kept out of line so that a profiler can count one page's drawing on its own.
 __attribute__((noinline)) void draw_page(Text& text, SDL_Surface* screen)
@@ -53,14 +61,17 @@ int main(int argc, char** argv)
     text.set_viewport_height(240);
     text.set_file(argv[2], encoding);
 
+    // Wall time, and the processor time of this process (user and system) for a machine that is busy.
     const auto start = std::chrono::steady_clock::now();
+    const double cpu_start = cpu_seconds();
     text.load();
+    const double cpu = cpu_seconds() - cpu_start;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     struct stat info {};
     stat(argv[2], &info);
-    std::printf("bytes %lld lines %d load_seconds %.6f\n", static_cast<long long>(info.st_size),
-        renderer.get_line_count(), seconds);
+    std::printf("bytes %lld lines %d load_seconds %.6f load_cpu_seconds %.6f\n",
+        static_cast<long long>(info.st_size), renderer.get_line_count(), seconds, cpu);
 
     if (draws > 0) {
         // The console's screen: 320 x 240 at 16 bits per pixel.

@@ -81,7 +81,6 @@ done
 
 encoding_of() { [ "$1" = utf8 ] && echo utf8 || echo latin1; }
 bytes_of() { wc -c < "$1" | tr -d ' '; }
-now_ns() { date +%s%N; }
 
 # Instructions of a whole run of the bench program, as callgrind counts them.
 instructions() { # $1 = book, $2 = encoding, $3 = draws, further arguments go to valgrind
@@ -98,28 +97,28 @@ echo "corpus in $DATA (1 MB = 1048576 bytes)"
 echo
 
 # ---- load + layout throughput against fold ------------------------------------------------------
-printf '%-8s %10s %9s %10s %10s %8s\n' book bytes lines "MB/s" "fold s" "vs fold"
+# Best of five runs each. Wall time suffers when other programs share the processor, so the
+# processor time of each run (user + system) is given as well; fold's comes from /usr/bin/time.
+printf '%-8s %10s %9s %9s %9s %9s %9s %9s\n' book bytes lines "MB/s" "cpu MB/s" "fold s" "fold cpu" "vs fold"
 for book in ascii utf8 latin1; do
     file=$DATA/$book.txt
     enc=$(encoding_of $book)
-    best=""
-    fold_best=""
-    for run in 1 2 3; do
+    wall=1e9 cpu=1e9 fold_wall=1e9 fold_cpu=1e9
+    for run in 1 2 3 4 5; do
         set -- $("$BENCH" "$FONT" "$file" "$enc")
         lines=$4
-        seconds=$6
-        best=$(awk -v a="$seconds" -v b="${best:-1e9}" 'BEGIN { print (a < b ? a : b) }')
-        t0=$(now_ns)
-        fold -s -w 53 "$file" > /dev/null
-        t1=$(now_ns)
-        fold_s=$(awk -v ns=$((t1 - t0)) 'BEGIN { print ns / 1e9 }')
-        fold_best=$(awk -v a="$fold_s" -v b="${fold_best:-1e9}" 'BEGIN { print (a < b ? a : b) }')
+        wall=$(awk -v a="$6" -v b="$wall" 'BEGIN { print (a < b ? a : b) }')
+        cpu=$(awk -v a="$8" -v b="$cpu" 'BEGIN { print (a < b ? a : b) }')
+        set -- $(/usr/bin/time -f "%e %U %S" fold -s -w 53 "$file" 2>&1 >/dev/null)
+        fold_wall=$(awk -v a="$1" -v b="$fold_wall" 'BEGIN { print (a < b ? a : b) }')
+        fold_cpu=$(awk -v a="$2" -v s="$3" -v b="$fold_cpu" 'BEGIN { print (a + s < b ? a + s : b) }')
     done
     bytes=$(bytes_of "$file")
-    awk -v b="$book" -v n="$bytes" -v l="$lines" -v s="$best" -v f="$fold_best" 'BEGIN {
-        printf "%-8s %10d %9d %10.1f %10.4f %7.2fx\n", b, n, l, n / 1048576 / s, f, s / f }'
+    awk -v b="$book" -v n="$bytes" -v l="$lines" -v w="$wall" -v c="$cpu" -v fw="$fold_wall" -v fc="$fold_cpu" 'BEGIN {
+        printf "%-8s %10d %9d %9.1f %9.1f %9.2f %9.2f %8.2fx\n", b, n, l, n / 1048576 / w, n / 1048576 / c, fw, fc, c / fc }'
 done
-echo "(MB/s: load + layout only; vs fold: our load time divided by the time of fold -s -w 53)"
+echo "(MB/s: load + layout only, wall and processor time; vs fold: our processor time divided by"
+echo " that of fold -s -w 53 on the same file)"
 echo
 
 # ---- instructions per input byte --------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "text/LineInfo.h"
 
 #include "graphics/BitmapFont.h"
+#include "text/LineArena.h"
 
 #include <cmath>
 #include <cstdint>
@@ -32,10 +33,11 @@ int16_t to_position(long value)
 
 LineInfo::~LineInfo()
 {
-    delete[] chars;
+    if (owned)
+        delete[] chars;
 }
 
-int LineInfo::process_text(unsigned short* text, int first)
+int LineInfo::find_break(const unsigned short* text, int first, int* end, bool* justifiable)
 {
     const BitmapFont* measure = font;
     const unsigned short space = space_char;
@@ -52,32 +54,61 @@ int LineInfo::process_text(unsigned short* text, int first)
         int w = width_of(measure, text[i]);
         if (sum + w > limit) {
             if (last_break != -1) {
-                set_text(text, first, last_break + 1, true);
+                *end = last_break + 1;
+                *justifiable = true;
                 return last_break + 2;
             }
+            *justifiable = false;
             if (i == first) {
                 // A character wider than the whole line goes alone on a line, so that the layout
                 // always moves on, even when the line has no width at all.
-                set_text(text, first, first + 1, false);
+                *end = first + 1;
                 return text[first + 1] != 0 ? first + 1 : -1;
             }
-            set_text(text, first, i, false);
+            *end = i;
             return i;
         }
         sum += w;
     }
-    set_text(text, first, i, false);
+    *end = i;
+    *justifiable = false;
     return -1;
+}
+
+int LineInfo::process_text(unsigned short* text, int first)
+{
+    int end = first;
+    bool breaks_at_space = false;
+    int next = find_break(text, first, &end, &breaks_at_space);
+    set_text(text, first, end, breaks_at_space);
+    return next;
+}
+
+int LineInfo::process_text(unsigned short* text, int first, LineArena& arena)
+{
+    int end = first;
+    bool breaks_at_space = false;
+    int next = find_break(text, first, &end, &breaks_at_space);
+    int n = end - first;
+    void* room = n > 0 ? arena.allocate(n * sizeof(CharInfo), alignof(CharInfo)) : nullptr;
+    keep(static_cast<CharInfo*>(room), false, text + first, n, breaks_at_space);
+    return next;
 }
 
 void LineInfo::set_text(unsigned short* text, int start, int end, bool justifiable)
 {
     int n = end > start ? end - start : 0;
-    CharInfo* copy = n > 0 ? new CharInfo[n] : nullptr;
+    keep(n > 0 ? new CharInfo[n] : nullptr, true, text + start, n, justifiable);
+}
+
+void LineInfo::keep(CharInfo* storage, bool own, const unsigned short* text, int n, bool justifiable)
+{
     for (int k = 0; k < n; k++)
-        copy[k].ch = text[start + k];
-    delete[] chars;
-    chars = copy;
+        storage[k].ch = text[k];
+    if (owned)
+        delete[] chars;
+    chars = storage;
+    owned = own;
     count = n;
     this->justifiable = justifiable;
     formatted = false;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 class BitmapFont;
+class LineArena;
 
 // One line of the document on screen: the characters that fit the page width, with positions.
 class LineInfo {
@@ -14,6 +15,9 @@ public:
     LineInfo& operator=(const LineInfo&) = delete;
 
     int process_text(unsigned short* text, int first);
+    // As above, with the characters kept in `arena` rather than in an array of the line's own;
+    // the arena must outlive the line.
+    int process_text(unsigned short* text, int first, LineArena& arena);
     void set_text(unsigned short* text, int start, int end, bool justifiable);
     void format();
     void render(SDL_Surface* target, int x, int y);
@@ -30,8 +34,15 @@ public:
     static void set_space_char(unsigned short c) { space_char = c; }
 
 private:
+    // Where the next line begins (-1 at the end of the text), with this line's end and kind.
+    static int find_break(const unsigned short* text, int first, int* end, bool* justifiable);
+    // Copies n characters into `storage`, which becomes the line's characters.
+    void keep(CharInfo* storage, bool own, const unsigned short* text, int n, bool justifiable);
+
     bool justifiable { false };
     bool formatted { false };
+    // Whether `chars` is this line's own array, freed with the line.
+    bool owned { false };
     int count { 0 };
     CharInfo* chars { nullptr };
 

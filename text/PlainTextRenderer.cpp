@@ -9,7 +9,6 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <new>
 
 namespace {
@@ -43,10 +42,12 @@ PlainTextRenderer::~PlainTextRenderer()
 
 void PlainTextRenderer::reset()
 {
+    // The lines and their characters live in the arena: end each line, then free the blocks.
     for (LineInfo* line : lines)
-        delete line;
+        line->~LineInfo();
     lines.clear();
     lines.shrink_to_fit();
+    arena.clear();
 
     LineInfo::set_max_width(viewport_width - options->get_margin());
     LineInfo::set_font(font);
@@ -110,10 +111,10 @@ void PlainTextRenderer::add_line(std::string line, int encoding)
         unsigned short* text = to_wide(line, encoding);
         int next = 0;
         do {
-            std::unique_ptr<LineInfo> laid_out(new LineInfo());
-            next = laid_out->process_text(text, next);
-            lines.push_back(laid_out.get());
-            laid_out.release();
+            LineInfo* laid_out = new (arena.allocate(sizeof(LineInfo), alignof(LineInfo))) LineInfo();
+            next = laid_out->process_text(text, next, arena);
+            // A line that cannot be listed stays behind in the arena, which frees it at the reset.
+            lines.push_back(laid_out);
             int height = font ? font->get_height() : 0;
             max_position = max_position > INT_MAX - height ? INT_MAX : max_position + height;
         } while (next != -1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/LineArena.h"
 #include "text/TextRenderer.h"
 #include <vector>
 
@@ -48,4 +49,6 @@ private:
     BitmapFont* font { nullptr };
     // Reused for every source line, so that converting a line costs no allocation.
     std::vector<unsigned short> wide;
+    // Holds the laid-out lines and their characters.
+    LineArena arena;
 };
