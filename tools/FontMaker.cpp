@@ -56,7 +56,7 @@ GlyphMetrics metrics_of(TTF_Font* font, wchar_t c)
 // Copies one rendered character into its cell. The pen origin is at column cell_x; ink left of it or
 // right of the advance is cut, so letters keep the spacing the font was designed with.
 void paint_glyph(Canvas& image, TTF_Font* font, wchar_t c, int cell_x, int cell_width, int baseline,
-    const FontSpec& spec)
+    const FontRecipe& recipe)
 {
     Uint16 text[2] = { static_cast<Uint16>(c), 0 };
     SDL_Color white { 255, 255, 255, 0 };
@@ -81,9 +81,9 @@ void paint_glyph(Canvas& image, TTF_Font* font, wchar_t c, int cell_x, int cell_
             Uint8 r, g, b, a;
             SDL_GetRGBA(line[col], rendered->format, &r, &g, &b, &a);
             float amount = a / 255.0f;
-            if (!spec.antialias)
+            if (!recipe.antialias)
                 amount = amount >= 0.5f ? 1.0f : 0.0f;
-            image.blend(cell_x + x, y, spec.ink, amount);
+            image.blend(cell_x + x, y, recipe.ink, amount);
         }
     }
     SDL_UnlockSurface(rendered);
@@ -92,8 +92,8 @@ void paint_glyph(Canvas& image, TTF_Font* font, wchar_t c, int cell_x, int cell_
 
 }
 
-FontMaker::FontMaker(FontSpec font_spec)
-    : spec(std::move(font_spec))
+FontMaker::FontMaker(FontRecipe font_recipe)
+    : recipe(std::move(font_recipe))
 {
 }
 
@@ -107,18 +107,18 @@ Rgb FontMaker::separator_for(Rgb paper)
 std::optional<Canvas> FontMaker::render()
 {
     message.clear();
-    if (spec.size < 1) {
+    if (recipe.size < 1) {
         message = "the font size must be at least 1";
         return std::nullopt;
     }
-    OpenFont font(spec.ttf_path, spec.size);
+    OpenFont font(recipe.ttf_path, recipe.size);
     if (!font.get()) {
-        message = "cannot open " + spec.ttf_path + ": " + TTF_GetError();
+        message = "cannot open " + recipe.ttf_path + ": " + TTF_GetError();
         return std::nullopt;
     }
-    TTF_SetFontHinting(font.get(), spec.antialias ? TTF_HINTING_NORMAL : TTF_HINTING_MONO);
+    TTF_SetFontHinting(font.get(), recipe.antialias ? TTF_HINTING_NORMAL : TTF_HINTING_MONO);
 
-    const std::wstring& table = spec.long_table ? glyph_table::long_form() : glyph_table::short_form();
+    const std::wstring& table = recipe.long_table ? glyph_table::long_form() : glyph_table::short_form();
 
     // The letters' ink decides the height: the highest accent above the baseline, the deepest descender below.
     int above = 0;
@@ -131,7 +131,7 @@ std::optional<Canvas> FontMaker::render()
         below = std::max(below, -m.min_y);
     }
     int natural = 1 + above + below;
-    int height = spec.height > 0 ? spec.height : natural + std::max(0, spec.leading);
+    int height = recipe.height > 0 ? recipe.height : natural + std::max(0, recipe.leading);
     if (height < 2) {
         message = "the image must be at least 2 pixels high";
         return std::nullopt;
@@ -141,10 +141,10 @@ std::optional<Canvas> FontMaker::render()
     int spare = height - natural;
     int baseline = spare >= 0 ? 1 + above + spare / 2 : height - below;
 
-    std::string button_ttf = spec.button_ttf.empty() ? spec.ttf_path : spec.button_ttf;
-    ButtonPainter buttons(button_ttf, height, spec.button_face.value_or(spec.ink),
-        spec.button_label.value_or(spec.paper));
-    if (spec.long_table && !buttons.has_labels()) {
+    std::string button_ttf = recipe.button_ttf.empty() ? recipe.ttf_path : recipe.button_ttf;
+    ButtonPainter buttons(button_ttf, height, recipe.button_face.value_or(recipe.ink),
+        recipe.button_label.value_or(recipe.paper));
+    if (recipe.long_table && !buttons.has_labels()) {
         message = "cannot open " + button_ttf + ": " + TTF_GetError();
         return std::nullopt;
     }
@@ -159,19 +159,19 @@ std::optional<Canvas> FontMaker::render()
     for (int w : widths)
         image_width += w + 1;
 
-    Canvas image(image_width, height, spec.paper);
+    Canvas image(image_width, height, recipe.paper);
     int x = 1;
     for (size_t k = 0; k < table.size(); k++) {
         if (ButtonPainter::is_button(table[k]))
             buttons.draw(image, table[k], x);
         else
-            paint_glyph(image, font.get(), table[k], x, widths[k], baseline, spec);
+            paint_glyph(image, font.get(), table[k], x, widths[k], baseline, recipe);
         x += widths[k] + 1;
     }
 
     // The marker row goes in last so nothing painted above can disturb it.
-    Rgb separator = separator_for(spec.paper);
-    image.fill_rect(0, 0, image_width, 1, spec.paper);
+    Rgb separator = separator_for(recipe.paper);
+    image.fill_rect(0, 0, image_width, 1, recipe.paper);
     image.set(0, 0, separator);
     x = 1;
     for (int w : widths) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 // What a font image is made from: a TrueType font, its size and colours, and the character table.
-struct FontSpec {
+struct FontRecipe {
     std::string ttf_path;
     int size { 12 };                        // pixel size handed to TTF_OpenFont
     tools::Rgb ink { 0, 0, 0 };
@@ -24,7 +24,7 @@ struct FontSpec {
 // background pixels per table character, each followed by a separator pixel) and the glyphs below it.
 class FontMaker {
 public:
-    explicit FontMaker(FontSpec spec);
+    explicit FontMaker(FontRecipe recipe);
 
     // Renders the image; empty, with error() saying why, when the TrueType font cannot be used.
     std::optional<tools::Canvas> render();
@@ -36,6 +36,6 @@ public:
     static tools::Rgb separator_for(tools::Rgb paper);
 
 private:
-    FontSpec spec;
+    FontRecipe recipe;
     std::string message;
 };

@@ -141,18 +141,18 @@ bool SkinMaker::save(const Canvas& picture, const std::string& path)
 
 bool SkinMaker::make_font(const std::string& path, bool small)
 {
-    FontSpec spec;
-    spec.ttf_path = ttf_folder + "/" + (small ? style.small_ttf : style.big_ttf);
-    spec.size = small ? style.small_size : style.big_size;
-    spec.ink = style.ink;
-    spec.paper = style.panel;
-    spec.long_table = small;
+    FontRecipe recipe;
+    recipe.ttf_path = ttf_folder + "/" + (small ? style.small_ttf : style.big_ttf);
+    recipe.size = small ? style.small_size : style.big_size;
+    recipe.ink = style.ink;
+    recipe.paper = style.panel;
+    recipe.long_table = small;
     // The small font also fills the 12-pixel help line and the reader's 12-pixel status bar.
-    spec.height = small ? 12 : 0;
-    spec.button_ttf = ttf_folder + "/" + style.button_ttf;
-    spec.button_face = style.accent;
-    spec.button_label = style.panel;
-    FontMaker maker(spec);
+    recipe.height = small ? 12 : 0;
+    recipe.button_ttf = ttf_folder + "/" + style.button_ttf;
+    recipe.button_face = style.accent;
+    recipe.button_label = style.panel;
+    FontMaker maker(recipe);
     if (maker.make(path))
         return true;
     message = maker.error();

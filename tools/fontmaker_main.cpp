@@ -23,7 +23,7 @@ static void usage()
 
 int main(int argc, char** argv)
 {
-    FontSpec spec;
+    FontRecipe recipe;
     std::string out;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
@@ -32,43 +32,43 @@ int main(int argc, char** argv)
         bool ok = true;
         if (arg == "--table" && has_value) {
             ok = value == "short" || value == "long";
-            spec.long_table = value == "long";
+            recipe.long_table = value == "long";
             i++;
         } else if (arg == "--size" && has_value) {
-            ok = tool_args::parse_int(value, 1, 200, &spec.size);
+            ok = tool_args::parse_int(value, 1, 200, &recipe.size);
             i++;
         } else if (arg == "--height" && has_value) {
-            ok = tool_args::parse_int(value, 2, 255, &spec.height);
+            ok = tool_args::parse_int(value, 2, 255, &recipe.height);
             i++;
         } else if (arg == "--leading" && has_value) {
-            ok = tool_args::parse_int(value, 0, 50, &spec.leading);
+            ok = tool_args::parse_int(value, 0, 50, &recipe.leading);
             i++;
         } else if (arg == "--fg" && has_value) {
-            ok = tool_args::parse_rgb(value, &spec.ink);
+            ok = tool_args::parse_rgb(value, &recipe.ink);
             i++;
         } else if (arg == "--bg" && has_value) {
-            ok = tool_args::parse_rgb(value, &spec.paper);
+            ok = tool_args::parse_rgb(value, &recipe.paper);
             i++;
         } else if (arg == "--button-face" && has_value) {
             tools::Rgb c;
             ok = tool_args::parse_rgb(value, &c);
-            spec.button_face = c;
+            recipe.button_face = c;
             i++;
         } else if (arg == "--button-label" && has_value) {
             tools::Rgb c;
             ok = tool_args::parse_rgb(value, &c);
-            spec.button_label = c;
+            recipe.button_label = c;
             i++;
         } else if (arg == "--button-font" && has_value) {
-            spec.button_ttf = value;
+            recipe.button_ttf = value;
             i++;
         } else if (arg == "--out" && has_value) {
             out = value;
             i++;
         } else if (arg == "--no-antialias") {
-            spec.antialias = false;
-        } else if (!arg.empty() && arg[0] != '-' && spec.ttf_path.empty()) {
-            spec.ttf_path = arg;
+            recipe.antialias = false;
+        } else if (!arg.empty() && arg[0] != '-' && recipe.ttf_path.empty()) {
+            recipe.ttf_path = arg;
         } else {
             ok = false;
         }
@@ -78,11 +78,11 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (out.empty() || spec.ttf_path.empty()) {
+    if (out.empty() || recipe.ttf_path.empty()) {
         usage();
         return 2;
     }
-    FontMaker maker(spec);
+    FontMaker maker(recipe);
     if (!maker.make(out)) {
         std::fprintf(stderr, "fontmaker: %s\n", maker.error().c_str());
         return 1;
