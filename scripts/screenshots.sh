@@ -4,7 +4,7 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$top/build}"
 cmake -S "$top" -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target screenshots all
+cmake --build "$build" -j"$(nproc)" --target screenshots run_folder
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp -r "$build/run/fonts" "$build/run/skins" "$build/run/lang" "$build/run/books" "$work/"
