@@ -250,6 +250,7 @@ TEST_F(TextTest, RunningOutOfMemoryAnywhereKeepsTheLinesLaidOutSoFar)
         text.render(canvas);
         if (!failed) {
             EXPECT_EQ(kept, whole);
+            EXPECT_GT(n, 10) << "allocations did not fail when asked to";
             break;
         }
         ASSERT_LT(n, 10000) << "the load never got through";
