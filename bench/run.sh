@@ -109,13 +109,15 @@ for book in ascii utf8 latin1; do
         lines=$4
         wall=$(awk -v a="$6" -v b="$wall" 'BEGIN { print (a < b ? a : b) }')
         cpu=$(awk -v a="$8" -v b="$cpu" 'BEGIN { print (a < b ? a : b) }')
-        set -- $(/usr/bin/time -f "%e %U %S" fold -s -w 53 "$file" 2>&1 >/dev/null)
-        fold_wall=$(awk -v a="$1" -v b="$fold_wall" 'BEGIN { print (a < b ? a : b) }')
-        fold_cpu=$(awk -v a="$2" -v s="$3" -v b="$fold_cpu" 'BEGIN { print (a + s < b ? a + s : b) }')
+        # Ten folds per measurement, as /usr/bin/time counts in hundredths of a second.
+        set -- $(/usr/bin/time -f "%e %U %S" sh -c 'for k in 1 2 3 4 5 6 7 8 9 10; do
+            fold -s -w 53 "$1" >/dev/null; done' fold "$file" 2>&1)
+        fold_wall=$(awk -v a="$1" -v b="$fold_wall" 'BEGIN { print (a / 10 < b ? a / 10 : b) }')
+        fold_cpu=$(awk -v a="$2" -v s="$3" -v b="$fold_cpu" 'BEGIN { print ((a + s) / 10 < b ? (a + s) / 10 : b) }')
     done
     bytes=$(bytes_of "$file")
     awk -v b="$book" -v n="$bytes" -v l="$lines" -v w="$wall" -v c="$cpu" -v fw="$fold_wall" -v fc="$fold_cpu" 'BEGIN {
-        printf "%-8s %10d %9d %9.1f %9.1f %9.2f %9.2f %8.2fx\n", b, n, l, n / 1048576 / w, n / 1048576 / c, fw, fc, c / fc }'
+        printf "%-8s %10d %9d %9.1f %9.1f %9.3f %9.3f %8.2fx\n", b, n, l, n / 1048576 / w, n / 1048576 / c, fw, fc, c / fc }'
 done
 echo "(MB/s: load + layout only, wall and processor time; vs fold: our processor time divided by"
 echo " that of fold -s -w 53 on the same file)"
