@@ -2,9 +2,11 @@
 # Drives the real vellum binary in a virtual X display with key presses only, the way a person would,
 # and checks what it leaves on disk and on screen. Screenshots of every screen are kept as artefacts.
 #   usage: e2e.sh <run folder with vellum, fonts, skins and lang> <artefacts folder>
+#                 [<vellum built with a fake console menu> <the path of that menu>]
 set -euo pipefail
 run_dir="$(cd "$1" && pwd)"
 artifacts="$(mkdir -p "$2" && cd "$2" && pwd)"
+fake_vellum="${3:-}" fake_menu="${4:-}"
 work="$(mktemp -d /tmp/vellum-e2e-XXXXXX)"
 xvfb_pid="" vellum_pid=""
 
@@ -30,7 +32,7 @@ echo "$work/books" > "$work/path.cfg"
 
 # --- the display
 for n in $(seq 90 140); do [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }; done
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 640x480x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY="$display"
 for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -143,4 +145,30 @@ status=0; wait "$vellum_pid" || status=$?
 vellum_pid=""
 [ "$status" -eq 0 ] && pass "vellum quit with status 0" || fail "vellum quit with status $status"
 ! grep -q "Couldn't load imgae" "$artifacts/stderr.txt" || fail "a picture failed to load: $(cat "$artifacts/stderr.txt")"
+
+# --- without a usable video driver SDL cannot start: one error line, exit status 255
+status=0; SDL_VIDEODRIVER=no-such-driver ./vellum > /dev/null 2> "$artifacts/no-video.txt" || status=$?
+[ "$status" -eq 255 ] && grep -q "^Unable to init SDL: " "$artifacts/no-video.txt" \
+  && pass "without video: \"$(head -1 "$artifacts/no-video.txt")\", status 255" \
+  || fail "without video: status $status, stderr $(cat "$artifacts/no-video.txt")"
+
+# --- quitting hands over to the console menu, started from its own folder with its path alone
+if [ -n "$fake_vellum" ]; then
+  mkdir -p "$(dirname "$fake_menu")"
+  printf '#!/bin/sh\n{ pwd; echo "$#"; echo "$0"; } > "%s/menu-report"\n' "$work" > "$fake_menu"
+  chmod +x "$fake_menu"
+  rm -f "$work/menu-report"
+  env -u SDL_VIDEODRIVER "$fake_vellum" > "$artifacts/fake-menu-stdout.txt" 2> "$artifacts/fake-menu-stderr.txt" &
+  vellum_pid=$!
+  sleep 2
+  xdotool mousemove 5 5
+  key Down Down Down b
+  for _ in $(seq 1 50); do [ -s "$work/menu-report" ] && break; sleep 0.1; done
+  status=0; wait "$vellum_pid" || status=$?
+  vellum_pid=""
+  expected="$(printf '%s\n0\n%s' "$(dirname "$fake_menu")" "$fake_menu")"
+  [ "$(cat "$work/menu-report" 2>/dev/null)" = "$expected" ] && [ "$status" -eq 0 ] \
+    && pass "quitting started the console menu from its folder with its path alone" \
+    || fail "console menu: status $status, report '$(cat "$work/menu-report" 2>/dev/null)'"
+fi
 echo "e2e: all checks passed; screenshots in $artifacts"
