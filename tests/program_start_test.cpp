@@ -1,0 +1,65 @@
+// The real program when it cannot start: one clear error line on standard error and a failing status.
+#include "support/TempDir.h"
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct StartFailure {
+    const char* name;
+    const char* video_driver;
+    const char* preload;
+    int status;
+    const char* message;
+};
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+class ProgramStart : public ::testing::TestWithParam<StartFailure> { };
+
+TEST_P(ProgramStart, FailsWithOneErrorLine)
+{
+    const StartFailure& c = GetParam();
+    TempDir work;
+    std::string errors = work.file("stderr");
+    pid_t child = fork();
+    if (child == 0) {
+        if (chdir(work.path().c_str()) != 0 || !freopen(errors.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout))
+            _exit(99);
+        setenv("SDL_VIDEODRIVER", c.video_driver, 1);
+        if (*c.preload) {
+            setenv("LD_PRELOAD", c.preload, 1);
+            // A sanitizer build must let the preloaded library come before its runtime.
+            setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+        }
+        execl(VELLUM_BINARY, VELLUM_BINARY, static_cast<char*>(nullptr));
+        _exit(98);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    std::string text = read_file(errors);
+    EXPECT_EQ(text.rfind(c.message, 0), 0u) << text;
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << "exactly one line: " << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ProgramStart,
+    ::testing::Values(
+        StartFailure { "NoVideoDriver", "no-such-driver", "", 255, "Unable to init SDL: " },
+        StartFailure { "NoVideoMode", "dummy", FAIL_VIDEO_MODE_LIBRARY, 1,
+            "Unable to set 320x240 video mode: no mode for this test" }),
+    [](const ::testing::TestParamInfo<StartFailure>& info) { return std::string(info.param.name); });
+
+}
