@@ -9,23 +9,14 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_file(const std::string& path, const std::string& contents)
-{
-    std::ofstream(path, std::ios::binary) << contents;
-}
+using test_files::read_file;
+using test_files::write_file;
 
 }
 

@@ -8,8 +8,12 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include "support/TestFiles.h"
 
 namespace {
+
+using test_files::read_file;
+using test_files::write_file;
 
 const std::string BOOKMAKER = std::string(VELLUM_BUILD_DIR) + "/tools/bookmaker";
 
@@ -18,19 +22,6 @@ int run_bookmaker(const std::string& args)
     std::string command = "'" + BOOKMAKER + "' " + args + " 2>/dev/null";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void write_file(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
 }
 
 TEST(BookMaker, CopiesUtf8TextAsLatin1AndRefusesWhatLatin1Lacks)

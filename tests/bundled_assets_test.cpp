@@ -16,8 +16,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "support/TestFiles.h"
 
 namespace {
+
+using test_files::read_file;
 
 const std::string RUN_DIR = VELLUM_RUN_DIR;
 
@@ -102,14 +105,6 @@ std::vector<std::string> names_in(const std::string& folder, const std::string& 
     closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
 }
 
 bool is_executable(const std::string& path)

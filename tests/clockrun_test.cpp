@@ -17,24 +17,14 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
+#include "support/TestFiles.h"
 
 extern char** environ;
 
 namespace {
 
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void write_file(const std::string& path, const std::string& content)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-}
+using test_files::read_file;
+using test_files::write_file;
 
 std::string filled(std::size_t size, char byte)
 {

@@ -7,21 +7,16 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "support/TestFiles.h"
 
 namespace {
+
+using test_files::read_file;
 
 std::string make_temp_folder()
 {
     char name[] = "/tmp/vellum-menu-XXXXXX";
     return mkdtemp(name);
-}
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
 }
 
 // Runs start_console_menu in a child process; returns the child's exit status.

@@ -12,23 +12,14 @@
 #include <locale>
 #include <sstream>
 #include <vector>
+#include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_file(const std::string& path, const std::string& contents)
-{
-    std::ofstream(path, std::ios::binary) << contents;
-}
+using test_files::read_file;
+using test_files::write_file;
 
 std::vector<std::string> names_of(const History& history)
 {

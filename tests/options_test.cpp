@@ -9,10 +9,14 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using test_files::read_file;
+using test_files::write_file;
 
 struct Values {
     bool justify;
@@ -42,19 +46,6 @@ void expect_values(const Options& options, const Values& expected)
     EXPECT_EQ(got.font, expected.font);
     EXPECT_EQ(got.lang, expected.lang);
     EXPECT_EQ(got.skin, expected.skin);
-}
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_file(const std::string& path, const std::string& contents)
-{
-    std::ofstream(path, std::ios::binary) << contents;
 }
 
 // The options file is found relative to the working folder, so every test runs in a fresh one.

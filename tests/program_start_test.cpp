@@ -7,8 +7,11 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "support/TestFiles.h"
 
 namespace {
+
+using test_files::read_file;
 
 struct StartFailure {
     const char* name;
@@ -17,14 +20,6 @@ struct StartFailure {
     int status;
     const char* message;
 };
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 class ProgramStart : public ::testing::TestWithParam<StartFailure> { };
 

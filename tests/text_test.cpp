@@ -22,6 +22,7 @@
 #include <new>
 #include <string>
 #include <vector>
+#include "support/TestFiles.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ADDRESS_SANITIZER 1
@@ -34,6 +35,8 @@
 // One allocation failure on demand: while `allocations_left` is not negative, each allocation
 // counts it down, and the one that finds it at zero throws as if memory had run out.
 namespace {
+
+using test_files::write_file;
 long allocations_left = -1;
 bool allocation_failed = false;
 }
@@ -91,12 +94,6 @@ std::vector<std::u16string> all_lines(const PlainTextRenderer& r)
     for (int k = 0; k < r.get_line_count(); k++)
         lines.push_back(codes_of(r.get_line(k)));
     return lines;
-}
-
-void write_file(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
 }
 
 class TextTest : public ::testing::Test {

@@ -12,18 +12,17 @@
 #include <fstream>
 #include <sstream>
 #include <vector>
+#include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using test_files::read_file;
+using test_files::write_file;
+
 const char* const A = "\xEF\xBC\xA1";
 const char* const B = "\xEF\xBC\xA2";
-
-void write_file(const std::string& path, const std::string& contents)
-{
-    std::ofstream(path, std::ios::binary) << contents;
-}
 
 std::string numbered_lines(int count)
 {
@@ -231,14 +230,6 @@ std::vector<std::string> bundled_languages()
             names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Loads a bundled language through the program's own reader.
