@@ -43,6 +43,18 @@ int main(int argc, char** argv)
     const int encoding = std::strcmp(argv[3], "utf8") == 0 ? ENCODING_UTF8 : ENCODING_LATIN1;
     const int draws = argc > 4 ? std::atoi(argv[4]) : 0;
 
+    // Pages are drawn on a screen like the console's, 320 x 240 at 16 bits per pixel, set up before
+    // the font loads as the reader does; SDL's dummy driver stands in for a display.
+    SDL_Surface* screen = nullptr;
+    if (draws > 0) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0 || !(screen = SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE))) {
+            std::fprintf(stderr, "no screen: %s\n", SDL_GetError());
+            return 1;
+        }
+        std::atexit(SDL_Quit);
+    }
+
     BitmapFont font;
     font.load(argv[1], glyph_table::short_form());
     if (!font.loaded())
@@ -74,12 +86,9 @@ int main(int argc, char** argv)
         static_cast<long long>(info.st_size), renderer.get_line_count(), seconds, cpu);
 
     if (draws > 0) {
-        // The console's screen: 320 x 240 at 16 bits per pixel.
-        SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0);
         text.go_to_percent(50.0f);
         for (int k = 0; k < draws; k++)
             draw_page(text, screen);
-        SDL_FreeSurface(screen);
     }
     return 0;
 }

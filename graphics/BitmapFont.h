@@ -35,16 +35,24 @@ public:
 private:
     // Where the next glyph of a string goes, and where drawing can stop.
     struct Pen {
+        SDL_Surface* source;
         SDL_Rect rect;
         int y;
         int right_edge;
     };
-    bool start_string(SDL_Surface* target, int w, int x, int y, bool center_x, bool center_y, Pen& pen) const;
+    bool start_string(SDL_Surface* target, int w, int x, int y, bool center_x, bool center_y, Pen& pen);
     bool put_glyph(unsigned short c, SDL_Surface* target, Pen& pen) const;
     void read_marker_row(const std::wstring& characters);
     void fill_width_table();
+    SDL_Surface* source_for(SDL_Surface* target);
+    SDL_Surface* make_copy(const SDL_PixelFormat* format) const;
+    bool key_copy(SDL_Surface* copy) const;
 
     SDL_Surface* image { nullptr };
+    // The image in the pixel format of the first surface drawn on whose format differs from the
+    // file's, so that drawing there copies pixels instead of converting each one; made once.
+    SDL_Surface* screen_copy { nullptr };
+    bool copy_tried { false };
     std::map<wchar_t, SDL_Rect> glyphs;
     SDL_Color bg_color { 0, 0, 0, 0 };
     // Glyph widths of all 65 536 codes, filled at load so measuring needs no map search.

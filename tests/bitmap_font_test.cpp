@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -422,6 +423,126 @@ TEST_F(BitmapFontTest, ReloadAndCloseReplaceTheGlyphs)
     EXPECT_FALSE(font.loaded());
     EXPECT_EQ(font.get_width_unicode(L' '), 0);
     font.close();
+}
+
+// A surface of some pixel layout, every pixel a different colour so that what a glyph leaves
+// uncovered shows.
+struct Layout {
+    const char* name;
+    int bits;
+    Uint32 r, g, b, a;
+};
+
+SDL_Surface* patterned_surface(const Layout& layout, int w, int h)
+{
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, layout.bits, layout.r, layout.g, layout.b, layout.a);
+    for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++) {
+            SDL_Rect one { static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1 };
+            const Uint8 r = static_cast<Uint8>(x * 37), g = static_cast<Uint8>(y * 53), b = static_cast<Uint8>(x * y + 90);
+            SDL_FillRect(s, &one, SDL_MapRGBA(s->format, r, g, b, static_cast<Uint8>(x * 11)));
+        }
+    }
+    return s;
+}
+
+bool same_pixels(SDL_Surface* a, SDL_Surface* b)
+{
+    const size_t row = static_cast<size_t>(a->w) * a->format->BytesPerPixel;
+    for (int y = 0; y < a->h; y++) {
+        if (std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch, static_cast<Uint8*>(b->pixels) + y * b->pitch, row))
+            return false;
+    }
+    return true;
+}
+
+// Whatever the surface, text must come out as a plain colour-keyed blit of the file's picture
+// would put it: the same value in every pixel, alpha bits included, and the same pixels left
+// alone. Shades one step from the background look like the background at 16 bits per pixel but
+// are ink all the same.
+TEST(BitmapFontPixels, DrawsWhatABlitOfTheFileDrawsOnEverySurface)
+{
+    TempDir dir;
+    const Rgb background { 252, 250, 244 };
+    const std::vector<int> widths { 3, 4, 5 };
+    Image image = make_font_image(widths, 6, MAGENTA, background, { BLACK, Rgb { 24, 24, 24 }, Rgb { 161, 165, 166 } });
+    image.set(glyph_x(widths, 0) + 1, 2, Rgb { 251, 249, 243 });
+    image.set(glyph_x(widths, 1) + 2, 3, Rgb { 250, 248, 242 });
+    image.set(glyph_x(widths, 2) + 3, 4, Rgb { 253, 251, 245 });
+    image.set(glyph_x(widths, 2), 5, background);
+    const std::string path = dir.file("shades.bmp");
+    ASSERT_TRUE(image.save_bmp(path));
+
+    SDL_Surface* file = SDL_LoadBMP(path.c_str());
+    ASSERT_NE(file, nullptr);
+    SDL_SetColorKey(file, SDL_SRCCOLORKEY, SDL_MapRGB(file->format, background.r, background.g, background.b));
+    const std::wstring table = glyph_table::short_form();
+    const unsigned short text[] = { static_cast<unsigned short>(table[0]), static_cast<unsigned short>(table[1]),
+        static_cast<unsigned short>(table[2]), 0 };
+    // The text at (2, 1), then its middle glyph alone at (5, 9), as plain blits of the file.
+    auto draw_expected = [&](SDL_Surface* target) {
+        int x = 2;
+        for (int k = 0; k < 3; k++) {
+            SDL_Rect from { static_cast<Sint16>(glyph_x(widths, k)), 0, static_cast<Uint16>(widths[k]), 6 };
+            SDL_Rect to { static_cast<Sint16>(x), 1, 0, 0 };
+            SDL_BlitSurface(file, &from, target, &to);
+            x += widths[k];
+        }
+        SDL_Rect from { static_cast<Sint16>(glyph_x(widths, 1)), 0, static_cast<Uint16>(widths[1]), 6 };
+        SDL_Rect to { 5, 9, 0, 0 };
+        SDL_BlitSurface(file, &from, target, &to);
+    };
+
+    const std::vector<Layout> layouts = {
+        { "RGB 565", 16, 0xF800, 0x07E0, 0x001F, 0 },
+        { "RGB 555", 15, 0x7C00, 0x03E0, 0x001F, 0 },
+        { "BGR 565", 16, 0x001F, 0x07E0, 0xF800, 0 },
+        { "24-bit BGR", 24, 0x0000FF, 0x00FF00, 0xFF0000, 0 },
+        { "24-bit RGB", 24, 0xFF0000, 0x00FF00, 0x0000FF, 0 },
+        { "XRGB", 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0 },
+        { "ARGB", 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000 },
+        { "ABGR", 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000 },
+    };
+    // Each layout in turn is the first drawn on; the same font then draws on all the others.
+    for (const Layout& first : layouts) {
+        BitmapFont font;
+        font.load(path, table);
+        ASSERT_TRUE(font.loaded());
+        std::vector<const Layout*> order { &first, &first };
+        for (const Layout& other : layouts)
+            order.push_back(&other);
+        for (const Layout* layout : order) {
+            SCOPED_TRACE(std::string("first ") + first.name + ", now " + layout->name);
+            SDL_Surface* got = patterned_surface(*layout, 16, 16);
+            SDL_Surface* expected = patterned_surface(*layout, 16, 16);
+            EXPECT_EQ(font.draw_unicode(text, got, 2, 1, false, false), 12);
+            EXPECT_EQ(font.draw_unicode(text[1], got, 5, 9), 4);
+            draw_expected(expected);
+            EXPECT_TRUE(same_pixels(got, expected));
+            SDL_FreeSurface(got);
+            SDL_FreeSurface(expected);
+        }
+        const SDL_Color bg = font.get_bg_color();
+        EXPECT_EQ((Rgb { bg.r, bg.g, bg.b }), background) << "the file's colour, whatever was drawn on";
+    }
+
+    // A font loaded while a screen is open prepares for the screen's format as it loads.
+    SdlVideo video;
+    ASSERT_TRUE(video.ok()) << SDL_GetError();
+    SDL_Surface* screen = SDL_SetVideoMode(16, 16, 16, SDL_SWSURFACE);
+    ASSERT_NE(screen, nullptr) << SDL_GetError();
+    const SDL_PixelFormat* f = screen->format;
+    const Layout screen_layout { "screen", f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask };
+    BitmapFont font;
+    font.load(path, table);
+    SDL_Surface* pattern = patterned_surface(screen_layout, 16, 16);
+    SDL_BlitSurface(pattern, nullptr, screen, nullptr);
+    font.draw_unicode(text, screen, 2, 1, false, false);
+    font.draw_unicode(text[1], screen, 5, 9);
+    draw_expected(pattern);
+    EXPECT_TRUE(same_pixels(screen, pattern));
+    SDL_FreeSurface(pattern);
+    SDL_FreeSurface(file);
 }
 
 TEST(BitmapFontPixels, GetPixelReadsEveryFormat)
