@@ -40,19 +40,6 @@ bool open_screen()
     return true;
 }
 
-void create_document()
-{
-    shared::text_font = new BitmapFont();
-    shared::plain_text_renderer = new PlainTextRenderer(shared::options);
-    shared::text = new Text();
-    shared::text->set_renderer(shared::plain_text_renderer);
-    shared::text->set_font(shared::text_font);
-    shared::text->set_viewport_width(320);
-    shared::text->set_viewport_height(240);
-    shared::history = new History();
-    shared::history->load();
-}
-
 void register_screens()
 {
     shared::app = new AppEngine(10);
@@ -67,6 +54,19 @@ void register_screens()
     shared::app->add_state(new ChooseSkinState(), STATE_CHOOSE_SKIN);
 }
 
+}
+
+void create_document_objects()
+{
+    shared::text_font = new BitmapFont();
+    shared::plain_text_renderer = new PlainTextRenderer(shared::options);
+    shared::text = new Text();
+    shared::text->set_renderer(shared::plain_text_renderer);
+    shared::text->set_font(shared::text_font);
+    shared::text->set_viewport_width(320);
+    shared::text->set_viewport_height(240);
+    shared::history = new History();
+    shared::history->load();
 }
 
 int start_up()
@@ -88,7 +88,7 @@ int start_up()
     TTF_Init();
     shared::joystick = SDL_JoystickOpen(0);
     Translation::set_lang(shared::options->get_lang());
-    create_document();
+    create_document_objects();
     register_screens();
     return 0;
 }

@@ -5,6 +5,9 @@
 // main (-1 when SDL cannot be initialised, 1 when the screen cannot be opened); 0 on success.
 int start_up();
 
+// The document font, the renderer, the document and the history, connected as the screens expect.
+void create_document_objects();
+
 // Destroys everything start_up created, screens first.
 void shut_down();
 

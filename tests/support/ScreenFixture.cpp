@@ -3,6 +3,7 @@
 #include "core/AppEngine.h"
 #include "core/AppState.h"
 #include "core/InputSeam.h"
+#include "core/Program.h"
 #include "core/Shared.h"
 #include "data/History.h"
 #include "data/Options.h"
@@ -115,32 +116,13 @@ void ScreenWorld::create_shared_objects()
     GuiSkin::set_skin(NAME);
     Translation::set_lang(NAME);
     shared::joystick = nullptr;
-    shared::text_font = new BitmapFont();
-    shared::plain_text_renderer = new PlainTextRenderer(shared::options);
-    shared::text = new Text();
-    shared::text->set_renderer(shared::plain_text_renderer);
-    shared::text->set_font(shared::text_font);
-    shared::text->set_viewport_width(320);
-    shared::text->set_viewport_height(240);
-    shared::history = new History();
-    shared::history->load();
+    create_document_objects();
     shared::app = new AppEngine(ENGINE_SLOTS);
 }
 
 void ScreenWorld::destroy_shared_objects()
 {
-    delete shared::app;
-    shared::app = nullptr;
-    delete shared::text;
-    shared::text = nullptr;
-    delete shared::text_font;
-    shared::text_font = nullptr;
-    delete shared::plain_text_renderer;
-    shared::plain_text_renderer = nullptr;
-    delete shared::options;
-    shared::options = nullptr;
-    delete shared::history;
-    shared::history = nullptr;
+    shut_down();
     // Lets go of the skin's pictures and fonts while SDL is still up.
     if (sdl_started)
         GuiSkin::set_skin("");
