@@ -24,13 +24,7 @@ namespace {
 const int GLYPH = 6;
 const int HEIGHT = 13;
 
-std::u16string codes_of(const LineInfo* line)
-{
-    std::u16string s;
-    for (int k = 0; k < line->get_count(); k++)
-        s.push_back(static_cast<char16_t>(line->get_char(k)));
-    return s;
-}
+using layout_font::codes_of;
 
 std::u16string u16(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 

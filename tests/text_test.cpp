@@ -80,13 +80,7 @@ namespace {
 const int GLYPH = 6;
 const int HEIGHT = 13;
 
-std::u16string codes_of(const LineInfo* line)
-{
-    std::u16string s;
-    for (int k = 0; k < line->get_count(); k++)
-        s.push_back(static_cast<char16_t>(line->get_char(k)));
-    return s;
-}
+using layout_font::codes_of;
 
 std::vector<std::u16string> all_lines(const PlainTextRenderer& r)
 {

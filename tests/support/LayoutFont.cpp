@@ -1,4 +1,5 @@
 #include "support/LayoutFont.h"
+#include "text/LineInfo.h"
 
 #include "graphics/BitmapFont.h"
 #include "graphics/GlyphTable.h"
@@ -42,6 +43,14 @@ std::u16string read_line(SDL_Surface* surface, int x, int y, int glyph_width)
         text.push_back(static_cast<char16_t>(c));
     }
     return text;
+}
+
+std::u16string codes_of(const LineInfo* line)
+{
+    std::u16string s;
+    for (int k = 0; k < line->get_count(); k++)
+        s.push_back(static_cast<char16_t>(line->get_char(k)));
+    return s;
 }
 
 }

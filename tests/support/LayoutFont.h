@@ -5,6 +5,7 @@
 #include <string>
 
 class BitmapFont;
+class LineInfo;
 
 // Document fonts for layout tests: every glyph of the 144-character table the same size,
 // each inked in a colour of its own so that a drawn page can be read back character by character.
@@ -23,5 +24,8 @@ unsigned short char_of_ink(fixture::Rgb c);
 // Reads back what a uniform font drew on one line: the characters whose glyphs start at x,
 // x + glyph_width, ... sampled at row y + 1, until the first paper-coloured cell.
 std::u16string read_line(SDL_Surface* surface, int x, int y, int glyph_width);
+
+// The character codes a laid-out line holds.
+std::u16string codes_of(const LineInfo* line);
 
 }
