@@ -78,6 +78,29 @@ TEST_F(PlainTextRendererTest, HundredLinesGiveTheScrollRangeOfTheLayoutTimePage)
     EXPECT_EQ(renderer.get_max_position(), 1060);
 }
 
+// A book of a few thousand lines keeps every line in its place and draws any page of it,
+// a page that spans where one block of lines ends and the next begins among them.
+TEST_F(PlainTextRendererTest, LongBookKeepsEveryLineInOrder)
+{
+    const int count = 3000;
+    lay_out_numbered_lines(count);
+    ASSERT_EQ(renderer.get_line_count(), count);
+    for (int k = 0; k < count; k++)
+        ASSERT_EQ(codes_of(renderer.get_line(k)), u16(std::to_string(k))) << k;
+    EXPECT_EQ(renderer.get_max_position(), count * HEIGHT - 240);
+
+    for (int top : { 0, 1015, 2040, count - 20 }) {
+        renderer.go_to_line(static_cast<unsigned long>(top));
+        renderer.render(canvas);
+        for (int row = 0; row < 18; row++)
+            EXPECT_EQ(drawn_at(row * HEIGHT), u16(std::to_string(top + row))) << "page at " << top << ", row " << row;
+    }
+    renderer.reset();
+    EXPECT_EQ(renderer.get_line_count(), 0);
+    renderer.add_line("again", ENCODING_LATIN1);
+    EXPECT_EQ(codes_of(renderer.get_line(0)), u"again");
+}
+
 struct Move {
     const char* name;
     std::function<void(PlainTextRenderer&)> act;

@@ -19,7 +19,8 @@ void* LineArena::allocate(size_t bytes, size_t alignment)
 {
     size_t padding = (alignment - reinterpret_cast<uintptr_t>(next) % alignment) % alignment;
     if (!next || padding + bytes > left) {
-        // A line longer than a block gets a block of its own; the current block stays in use.
+        // Anything over a quarter of a block (a run of lines, a very long line) gets a block of
+        // its own; the current block stays in use.
         // The list has room before the block is taken, so that nothing is lost if it cannot grow.
         if (blocks.size() == blocks.capacity())
             blocks.reserve(blocks.size() * 2 + 16);

@@ -43,10 +43,11 @@ PlainTextRenderer::~PlainTextRenderer()
 void PlainTextRenderer::reset()
 {
     // The lines and their characters live in the arena: end each line, then free the blocks.
-    for (LineInfo* line : lines)
-        line->~LineInfo();
-    lines.clear();
-    lines.shrink_to_fit();
+    for (int i = 0; i < line_count; i++)
+        line_at(i)->~LineInfo();
+    line_count = 0;
+    line_runs.clear();
+    line_runs.shrink_to_fit();
     arena.clear();
 
     LineInfo::set_max_width(viewport_width - options->get_margin());
@@ -111,10 +112,14 @@ void PlainTextRenderer::add_line(std::string line, int encoding)
         unsigned short* text = to_wide(line, encoding);
         int next = 0;
         do {
-            LineInfo* laid_out = new (arena.allocate(sizeof(LineInfo), alignof(LineInfo))) LineInfo();
-            next = laid_out->process_text(text, next, arena);
-            // A line that cannot be listed stays behind in the arena, which frees it at the reset.
-            lines.push_back(laid_out);
+            LineInfo* laid_out = new (room_for_next_line()) LineInfo();
+            try {
+                next = laid_out->process_text(text, next, arena);
+            } catch (const std::bad_alloc&) {
+                laid_out->~LineInfo();
+                throw;
+            }
+            line_count++;
             int height = font ? font->get_height() : 0;
             max_position = max_position > INT_MAX - height ? INT_MAX : max_position + height;
         } while (next != -1);
@@ -125,6 +130,28 @@ void PlainTextRenderer::add_line(std::string line, int encoding)
     }
     if (wide.size() > KEPT_BUFFER_CODES)
         release_wide_buffer();
+}
+
+const LineInfo* PlainTextRenderer::get_line(int index) const
+{
+    return line_at(index);
+}
+
+LineInfo* PlainTextRenderer::line_at(int index) const
+{
+    return line_runs[index / LINES_PER_RUN] + index % LINES_PER_RUN;
+}
+
+// Where the next line goes, a new run being taken from the arena when the last one is full.
+LineInfo* PlainTextRenderer::room_for_next_line()
+{
+    const size_t run = static_cast<size_t>(line_count / LINES_PER_RUN);
+    if (run == line_runs.size()) {
+        // A run that cannot be listed stays behind in the arena, which frees it at the reset.
+        void* room = arena.allocate(LINES_PER_RUN * sizeof(LineInfo), alignof(LineInfo));
+        line_runs.push_back(static_cast<LineInfo*>(room));
+    }
+    return line_at(line_count);
 }
 
 void PlainTextRenderer::set_viewport_height(int height)
@@ -143,9 +170,8 @@ void PlainTextRenderer::render(SDL_Surface* target)
         return;
     int i = position / h;
     int x = options->get_margin() >> 1;
-    const int count = static_cast<int>(lines.size());
-    for (int y = 0; y + h <= viewport_height && i >= 0 && i < count; y += h, i++)
-        lines[i]->render(target, x, y);
+    for (int y = 0; y + h <= viewport_height && i >= 0 && i < line_count; y += h, i++)
+        line_at(i)->render(target, x, y);
 }
 
 void PlainTextRenderer::scroll_by(int pixels)

@@ -32,14 +32,23 @@ public:
     int get_position() const { return position; }
     int get_max_position() const { return max_position; }
     int get_lines_per_page() const { return lines_per_page; }
-    int get_line_count() const { return static_cast<int>(lines.size()); }
-    const LineInfo* get_line(int index) const { return lines[index]; }
+    int get_line_count() const { return line_count; }
+    const LineInfo* get_line(int index) const;
 
 private:
+    // Lines are kept in runs of this many, each run a block of the arena.
+    static const int LINES_PER_RUN = 4096;
+
     unsigned short* to_wide(const std::string& line, int encoding);
     void release_wide_buffer();
+    LineInfo* line_at(int index) const;
+    LineInfo* room_for_next_line();
 
-    std::vector<LineInfo*> lines;
+    // The laid-out lines in runs: the list grows a run at a time and is never copied, where a list
+    // of one pointer per line would cost eight bytes more a line and, as it grew, for a moment
+    // twice its size.
+    std::vector<LineInfo*> line_runs;
+    int line_count { 0 };
     int viewport_width { 0 };
     int viewport_height { 0 };
     int lines_per_page { 0 };
@@ -49,6 +58,6 @@ private:
     BitmapFont* font { nullptr };
     // Reused for every source line, so that converting a line costs no allocation.
     std::vector<unsigned short> wide;
-    // Holds the laid-out lines and their characters.
+    // Holds the runs of lines and the lines' characters.
     LineArena arena;
 };
