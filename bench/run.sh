@@ -160,5 +160,15 @@ for book in ascii utf8; do
     eleven=$(instructions "$file" "$enc" 11 --collect-atstart=no --toggle-collect='*draw_page*')
     awk -v b="$book" -v o="$one" -v e="$eleven" 'BEGIN { printf "%-8s %16d %16d\n", b, o, (e - o) / 10 }'
 done
-echo "(instructions to draw the page at the middle of the book on a 320 x 240, 16-bit surface;"
-echo " the first draw also places the characters of the page's lines)"
+echo "(instructions to draw the page at the middle of the book on a 320 x 240, 16-bit screen of"
+echo " SDL's dummy driver; the first draw also places the characters of the page's lines)"
+echo
+
+# ---- font load ----------------------------------------------------------------------------
+# With a screen open, the font converts its image to the screen's pixel format as it loads:
+# a cost paid once per font, which is what makes each page cheap to draw.
+plain=$(instructions "$DATA/empty.txt" latin1 0 --collect-atstart=no --toggle-collect='BitmapFont::load*')
+screen=$(instructions "$DATA/empty.txt" latin1 1 --collect-atstart=no --toggle-collect='BitmapFont::load*')
+printf '%-28s %14s\n' "font load" instructions
+printf '%-28s %14d\n' "without a screen" "$plain" "with the screen's copy" "$screen"
+echo "(DejaVu_Serif, once per font loaded)"
