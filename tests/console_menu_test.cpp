@@ -7,17 +7,12 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "support/TempDir.h"
 #include "support/TestFiles.h"
 
 namespace {
 
 using test_files::read_file;
-
-std::string make_temp_folder()
-{
-    char name[] = "/tmp/vellum-menu-XXXXXX";
-    return mkdtemp(name);
-}
 
 // Runs start_console_menu in a child process; returns the child's exit status.
 int run_in_child(const std::string& menu)
@@ -35,7 +30,8 @@ int run_in_child(const std::string& menu)
 // A script sees argument zero as $0 and no further arguments: the argument list is the path alone.
 TEST(ConsoleMenu, StartsFromItsOwnFolderWithItsPathAsOnlyArgument)
 {
-    std::string folder = make_temp_folder();
+    TempDir temp;
+    const std::string& folder = temp.path();
     std::string menu = folder + "/gp2xmenu";
     std::string report = folder + "/report";
     {
@@ -52,8 +48,8 @@ TEST(ConsoleMenu, StartsFromItsOwnFolderWithItsPathAsOnlyArgument)
 
 TEST(ConsoleMenu, ReturnsWhenTheMenuIsMissing)
 {
-    std::string folder = make_temp_folder();
-    EXPECT_EQ(run_in_child(folder + "/no-such-menu"), 42);
+    TempDir temp;
+    EXPECT_EQ(run_in_child(temp.file("no-such-menu")), 42);
     EXPECT_EQ(run_in_child("/no/such/folder/gp2xmenu"), 42);
 }
 
