@@ -27,7 +27,8 @@ mkdir -p "$work/books/sub"
 for i in $(seq 1 400); do
   echo "Línea $i: érase una vez un lector que leía páginas y más páginas, sin cansarse jamás de pasar hojas."
 done > "$work/books/tale.txt"
-python3 -c 'import sys; sys.stdout.buffer.write(bytes(range(256)) * 4)' > "$work/books/sub/bytes.txt"
+every_byte() { for i in $(seq 0 255); do printf "\\$(printf '%03o' "$i")"; done; }
+for _ in 1 2 3 4; do every_byte; done > "$work/books/sub/bytes.txt"
 echo "$work/books" > "$work/path.cfg"
 
 # --- the display
