@@ -1,6 +1,7 @@
 #include "graphics/BitmapFont.h"
 
 #include "graphics/BmpReader.h"
+#include "graphics/LookAlikes.h"
 #include "graphics/Unicode.h"
 
 #include <algorithm>
@@ -162,6 +163,22 @@ void BitmapFont::fill_width_table()
         if (glyph.first >= 0 && glyph.first < 65536)
             width_table[glyph.first] = glyph.second.w;
     }
+    // A character the font lacks takes the width of its look-alike, when the font has all of it;
+    // drawing goes by this width too, so text is measured as it is drawn.
+    for (const LookAlike& look_alike : look_alikes::table()) {
+        if (glyphs.count(look_alike.code))
+            continue;
+        int w = 0;
+        bool complete = true;
+        for (const char16_t* p = look_alike.with; *p; p++) {
+            const auto part = glyphs.find(static_cast<wchar_t>(*p));
+            complete = complete && part != glyphs.end();
+            if (complete)
+                w += part->second.w;
+        }
+        if (complete)
+            width_table[look_alike.code] = static_cast<unsigned short>(w);
+    }
 }
 
 void BitmapFont::close()
@@ -316,7 +333,7 @@ bool BitmapFont::put_glyph(unsigned short c, SDL_Surface* target, Pen& pen) cons
 {
     const auto found = glyphs.find(static_cast<wchar_t>(c));
     if (found == glyphs.end())
-        return true;
+        return put_look_alike(c, target, pen);
     SDL_Rect source = found->second;
     pen.rect.y = static_cast<Sint16>(pen.y);
     SDL_UpperBlit(pen.source, &source, target, &pen.rect);
@@ -324,6 +341,18 @@ bool BitmapFont::put_glyph(unsigned short c, SDL_Surface* target, Pen& pen) cons
     if (next_x >= pen.right_edge)
         return false;
     pen.rect.x = static_cast<Sint16>(next_x);
+    return true;
+}
+
+// A character the font lacks is drawn as its look-alike when it has been given that width.
+bool BitmapFont::put_look_alike(unsigned short c, SDL_Surface* target, Pen& pen) const
+{
+    if (width_table[c] == 0)
+        return true;
+    for (const char16_t* p = look_alikes::find(c); *p; p++) {
+        if (!put_glyph(*p, target, pen))
+            return false;
+    }
     return true;
 }
 
@@ -373,11 +402,23 @@ int BitmapFont::draw_unicode(unsigned short c, SDL_Surface* target, int x, int y
         return 0;
     const auto found = glyphs.find(static_cast<wchar_t>(c));
     if (found == glyphs.end())
-        return 0;
+        return draw_look_alike(c, target, x, y);
     SDL_Rect source = found->second;
     SDL_Rect where { static_cast<Sint16>(x), static_cast<Sint16>(y), source.w, source.h };
     SDL_UpperBlit(source_for(target), &source, target, &where);
     return where.w;
+}
+
+int BitmapFont::draw_look_alike(unsigned short c, SDL_Surface* target, int x, int y)
+{
+    if (width_table[c] == 0)
+        return 0;
+    int drawn = 0;
+    for (const char16_t* p = look_alikes::find(c); *p; p++) {
+        drawn += draw_unicode(static_cast<unsigned short>(*p), target, x, y);
+        x += get_width_unicode(static_cast<unsigned short>(*p));
+    }
+    return drawn;
 }
 
 int BitmapFont::draw_char(char c, SDL_Surface* target, int x, int y)

@@ -42,6 +42,8 @@ private:
     };
     bool start_string(SDL_Surface* target, int w, int x, int y, bool center_x, bool center_y, Pen& pen);
     bool put_glyph(unsigned short c, SDL_Surface* target, Pen& pen) const;
+    bool put_look_alike(unsigned short c, SDL_Surface* target, Pen& pen) const;
+    int draw_look_alike(unsigned short c, SDL_Surface* target, int x, int y);
     void read_marker_row(const std::wstring& characters);
     void fill_width_table();
     SDL_Surface* source_for(SDL_Surface* target);
@@ -55,6 +57,7 @@ private:
     bool copy_tried { false };
     std::map<wchar_t, SDL_Rect> glyphs;
     SDL_Color bg_color { 0, 0, 0, 0 };
-    // Glyph widths of all 65 536 codes, filled at load so measuring needs no map search.
+    // Glyph widths of all 65 536 codes, filled at load so measuring needs no map search; a code
+    // the font lacks has the width of its look-alike, or 0.
     unsigned short* width_table { nullptr };
 };
