@@ -4,6 +4,7 @@
 #include "graphics/BitmapFont.h"
 #include "graphics/GlyphTable.h"
 #include "gui/GuiSkin.h"
+#include "support/FixtureImages.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -200,6 +201,132 @@ TEST(RunFolder, EveryDocumentFontLoadsWithAGlyphForEveryCharacter)
         EXPECT_LE(font.get_height(), 18);
         for (wchar_t c : glyph_table::short_form())
             EXPECT_GT(font.get_width_unicode(static_cast<unsigned short>(c)), 0) << "U+" << std::hex << int(c);
+    }
+}
+
+bool ends_with(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+int brightness(SDL_Color c)
+{
+    return c.r + c.g + c.b;
+}
+
+TEST(RunFolder, EveryDocumentFontComesInANightAndASepiaForm)
+{
+    InRunFolder here;
+    ASSERT_TRUE(here.ok);
+    const std::vector<std::string> fonts = names_in("fonts", ".bmp");
+    std::vector<std::string> plain;
+    for (const std::string& name : fonts) {
+        if (!ends_with(name, "_Night") && !ends_with(name, "_Sepia"))
+            plain.push_back(name);
+    }
+    EXPECT_GE(plain.size(), 5u);
+    EXPECT_EQ(fonts.size(), 3 * plain.size()) << "no night or sepia form without its plain font";
+    for (const std::string& name : plain) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(contains(fonts, name + "_Night"));
+        ASSERT_TRUE(contains(fonts, name + "_Sepia"));
+        BitmapFont day, night, sepia;
+        day.load("fonts/" + name + ".bmp", glyph_table::short_form());
+        night.load("fonts/" + name + "_Night.bmp", glyph_table::short_form());
+        sepia.load("fonts/" + name + "_Sepia.bmp", glyph_table::short_form());
+        ASSERT_TRUE(day.loaded() && night.loaded() && sepia.loaded());
+        // The same face and size: every glyph as wide as in the plain font.
+        for (const BitmapFont* form : { &night, &sepia }) {
+            EXPECT_EQ(form->get_height(), day.get_height());
+            for (wchar_t c : glyph_table::short_form()) {
+                const unsigned short code = static_cast<unsigned short>(c);
+                EXPECT_EQ(form->get_width_unicode(code), day.get_width_unicode(code)) << "U+" << std::hex << int(c);
+            }
+        }
+        // The page colour is the font's background: light, dark at night, warm in sepia.
+        EXPECT_GT(brightness(day.get_bg_color()), 600);
+        EXPECT_LT(brightness(night.get_bg_color()), 120);
+        const SDL_Color warm = sepia.get_bg_color();
+        EXPECT_GT(brightness(warm), 500);
+        EXPECT_GT(warm.r, warm.b + 30);
+    }
+}
+
+// Ink is every pixel of a drawn glyph that is not the page colour; marks are its 8-connected parts.
+struct InkMark {
+    int top;
+    int bottom;
+};
+
+std::vector<InkMark> ink_marks(SDL_Surface* canvas, fixture::Rgb paper)
+{
+    const int w = canvas->w, h = canvas->h;
+    std::vector<int> seen(static_cast<size_t>(w * h), 0);
+    std::vector<InkMark> marks;
+    for (int y0 = 0; y0 < h; y0++) {
+        for (int x0 = 0; x0 < w; x0++) {
+            if (seen[y0 * w + x0] || fixture::pixel_at(canvas, x0, y0) == paper)
+                continue;
+            InkMark mark { y0, y0 };
+            std::vector<std::pair<int, int>> todo { { x0, y0 } };
+            seen[y0 * w + x0] = 1;
+            while (!todo.empty()) {
+                const auto [x, y] = todo.back();
+                todo.pop_back();
+                mark.top = std::min(mark.top, y);
+                mark.bottom = std::max(mark.bottom, y);
+                for (int dy = -1; dy <= 1; dy++) {
+                    for (int dx = -1; dx <= 1; dx++) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[ny * w + nx]
+                            || fixture::pixel_at(canvas, nx, ny) == paper)
+                            continue;
+                        seen[ny * w + nx] = 1;
+                        todo.push_back({ nx, ny });
+                    }
+                }
+            }
+            marks.push_back(mark);
+        }
+    }
+    return marks;
+}
+
+std::vector<InkMark> marks_of(BitmapFont& font, unsigned short c)
+{
+    const SDL_Color bg = font.get_bg_color();
+    const fixture::Rgb paper { bg.r, bg.g, bg.b };
+    SDL_Surface* canvas = fixture::make_canvas(font.get_width_unicode(c) + 2, font.get_height(), paper);
+    font.draw_unicode(c, canvas, 1, 0);
+    std::vector<InkMark> marks = ink_marks(canvas, paper);
+    SDL_FreeSurface(canvas);
+    return marks;
+}
+
+// At 11 pixels the two dots of a diaeresis blur easily into one bar, and ä reads as ā.
+TEST(RunFolder, DocumentFontsDrawTheTwoDotsOfADiaeresisApart)
+{
+    InRunFolder here;
+    ASSERT_TRUE(here.ok);
+    const std::vector<std::pair<unsigned short, unsigned short>> letters = { { 0xE4, 'a' }, { 0xF6, 'o' },
+        { 0xFC, 'u' }, { 0xC4, 'A' }, { 0xD6, 'O' }, { 0xDC, 'U' } };
+    std::vector<std::string> fonts = names_in("fonts", ".bmp");
+    ASSERT_TRUE(contains(fonts, "DejaVu_Serif")) << "the default font";
+    for (const std::string& name : fonts) {
+        BitmapFont font;
+        font.load("fonts/" + name + ".bmp", glyph_table::short_form());
+        ASSERT_TRUE(font.loaded()) << name;
+        for (const auto& [dotted, plain] : letters) {
+            SCOPED_TRACE(testing::Message() << name << " U+" << std::hex << dotted);
+            const std::vector<InkMark> letter = marks_of(font, plain);
+            ASSERT_EQ(letter.size(), 1u) << "the plain letter is one mark";
+            const std::vector<InkMark> marks = marks_of(font, dotted);
+            ASSERT_EQ(marks.size(), 3u) << "two dots and the letter";
+            int dots = 0;
+            for (const InkMark& mark : marks)
+                dots += mark.bottom < letter[0].top ? 1 : 0;
+            EXPECT_EQ(dots, 2) << "both dots above the letter";
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "graphics/GlyphTable.h"
 #include "tools/ButtonPainter.h"
+#include "tools/GlyphCoverage.h"
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <utility>
@@ -53,41 +54,51 @@ GlyphMetrics metrics_of(TTF_Font* font, wchar_t c)
     return m;
 }
 
+// The plain letter under each diaeresis of the glyph table.
+wchar_t letter_under_diaeresis(wchar_t c)
+{
+    switch (c) {
+    case L'\u00E4': return L'a';
+    case L'\u00EB': return L'e';
+    case L'\u00EF': return L'\u0131'; // dotless i
+    case L'\u00F6': return L'o';
+    case L'\u00FC': return L'u';
+    case L'\u00C4': return L'A';
+    case L'\u00CB': return L'E';
+    case L'\u00CF': return L'I';
+    case L'\u00D6': return L'O';
+    case L'\u00DC': return L'U';
+    default: return 0;
+    }
+}
+
 // Copies one rendered character into its cell. The pen origin is at column cell_x; ink left of it or
 // right of the advance is cut, so letters keep the spacing the font was designed with.
 void paint_glyph(Canvas& image, TTF_Font* font, wchar_t c, int cell_x, int cell_width, int baseline,
     const FontRecipe& recipe)
 {
-    Uint16 text[2] = { static_cast<Uint16>(c), 0 };
-    SDL_Color white { 255, 255, 255, 0 };
-    SDL_Surface* rendered = TTF_RenderUNICODE_Blended(font, text, white);
-    if (!rendered)
-        return;
+    GlyphCoverage glyph(font, c);
     GlyphMetrics m = metrics_of(font, c);
     // The renderer shifts a glyph that reaches left of its origin so that its ink starts at column 0.
     int origin = std::max(0, -m.min_x);
     int row_offset = baseline - TTF_FontAscent(font);
-    SDL_LockSurface(rendered);
-    for (int row = 0; row < rendered->h; row++) {
+    // Row 0 of the image is the marker row.
+    if (wchar_t letter = letter_under_diaeresis(c))
+        glyph.separate_diaeresis(GlyphCoverage(font, letter), 1 - row_offset);
+    for (int row = 0; row < glyph.height(); row++) {
         int y = row + row_offset;
         if (y < 1 || y >= image.height())
             continue;
-        const Uint32* line
-            = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rendered->pixels) + row * rendered->pitch);
-        for (int col = 0; col < rendered->w; col++) {
+        for (int col = 0; col < glyph.width(); col++) {
             int x = col - origin;
             if (x < 0 || x >= cell_width)
                 continue;
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(line[col], rendered->format, &r, &g, &b, &a);
-            float amount = a / 255.0f;
+            float amount = glyph.at(col, row);
             if (!recipe.antialias)
                 amount = amount >= 0.5f ? 1.0f : 0.0f;
             image.blend(cell_x + x, y, recipe.ink, amount);
         }
     }
-    SDL_UnlockSurface(rendered);
-    SDL_FreeSurface(rendered);
 }
 
 }
