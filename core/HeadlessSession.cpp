@@ -59,6 +59,11 @@ void HeadlessSession::use_skin(const std::string& name)
     settle();
 }
 
+void HeadlessSession::use_font(const std::string& name)
+{
+    shared::options->set_font(name);
+}
+
 void HeadlessSession::read(const std::string& path, int encoding)
 {
     shared::text->set_file(path, encoding);

@@ -19,6 +19,8 @@ public:
     void press(int button);
     // Switches the interface to another skin, as the skin chooser does.
     void use_skin(const std::string& name);
+    // Chooses the document font, as the font chooser does; the next book read is laid out in it.
+    void use_font(const std::string& name);
     // Names a document, as the file selector does, and goes through the loading screen to the reader.
     void read(const std::string& path, int encoding);
     int current_state() const;

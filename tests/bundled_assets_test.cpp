@@ -3,6 +3,7 @@
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/GlyphTable.h"
+#include "graphics/Unicode.h"
 #include "gui/GuiSkin.h"
 #include "support/FixtureImages.h"
 
@@ -372,6 +373,37 @@ TEST(RunFolder, EveryHelpLineAndHintFitsInEverySkin)
                 EXPECT_LE(small->get_width_utf8(text.c_str()), shown.room)
                     << skin << ", " << language << " string " << shown.id << ": " << text;
             }
+        }
+    }
+}
+
+// Each help line offers only buttons its screen acts on; the choosers share one line, so it offers
+// only what all three do (the font chooser's sample is offered by the font entry's hint).
+TEST(RunFolder, HelpLinesOfferOnlyTheButtonsOfTheirScreens)
+{
+    InRunFolder here;
+    ASSERT_TRUE(here.ok);
+    const char16_t A = 0xFF21, B = 0xFF22, X = 0xFF38, L = 0xFF2C, R = 0xFF32, SELECT = 0xFF53, START = 0xFF33;
+    const std::vector<std::pair<int, std::u16string>> offers = {
+        { TR_MENU_HELP, { B } },
+        { TR_SELECTOR_HELP_TEXT_ONLY, { A, B, X, START } },
+        { TR_SELECTOR_HELP_ALL, { A, B, X, START } },
+        { TR_HISTORY_HELP, { A, B, START } },
+        { TR_CHOOSER_HELP, { B, X } },
+        { TR_PREFS_HELP_CHANGED, { B, L, R, SELECT, START } },
+        { TR_PREFS_HELP_SAVED, { B, L, R, SELECT, START } },
+    };
+    for (const std::string& language : names_in("lang", ".lang")) {
+        Translation::set_lang(language);
+        for (const auto& [id, buttons] : offers) {
+            unsigned short* text = util::utf8_to_unicode(Translation::get(id));
+            for (unsigned short* p = text; *p; p++) {
+                if (*p >= 0xFF00) {
+                    EXPECT_NE(buttons.find(static_cast<char16_t>(*p)), std::u16string::npos)
+                        << language << " string " << id << " offers button U+" << std::hex << *p;
+                }
+            }
+            delete[] text;
         }
     }
 }
