@@ -204,8 +204,8 @@ TEST_F(ReaderStateTest, EntryAppliesTheStatusSettingOfTheOptions)
 
 TEST_F(ReaderStateTest, StatusLineShowsThePercentageAndTheNameByteForByte)
 {
-    // "x", then the two bytes of a UTF-8 é: byte for byte they are Ã and ©, which the font lacks,
-    // so only the x is drawn; decoded as UTF-8 the name would be two glyphs wide.
+    // "x", then the two bytes of a UTF-8 é: byte for byte they are Ã and ©, which the font lacks and
+    // shows as their look-alikes A and (c), five glyphs in all; decoded as UTF-8 the name would be two.
     open("x\xC3\xA9");
     shared::text->go_to_percent(25);
     world.run_passes(1, STATE_READER);
@@ -216,7 +216,7 @@ TEST_F(ReaderStateTest, StatusLineShowsThePercentageAndTheNameByteForByte)
     EXPECT_EQ(ScreenWorld::pixel(6 * SMALL_GLYPH_W, row), ScreenWorld::on_screen(SMALL_BG));
     // The name from x 50.
     EXPECT_EQ(ScreenWorld::pixel(ReaderState::NAME_X - 1, row), ScreenWorld::on_screen(SMALL_BG));
-    EXPECT_EQ(count_in_row(ReaderState::NAME_X, row, 320 - ReaderState::NAME_X, SMALL_INK), SMALL_GLYPH_W);
+    EXPECT_EQ(count_in_row(ReaderState::NAME_X, row, 320 - ReaderState::NAME_X, SMALL_INK), 5 * SMALL_GLYPH_W);
     EXPECT_EQ(ScreenWorld::pixel(ReaderState::NAME_X, row), ScreenWorld::on_screen(SMALL_INK));
 }
 
