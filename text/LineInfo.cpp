@@ -1,7 +1,6 @@
 #include "text/LineInfo.h"
 
 #include "graphics/BitmapFont.h"
-#include "text/LineArena.h"
 
 #include <cmath>
 #include <cstdint>
@@ -52,7 +51,8 @@ int LineInfo::find_break(const unsigned short* text, int first, int* end, bool* 
         if (text[i] == space && i > first && text[i - 1] != space)
             last_break = i - 1;
         int w = width_of(measure, text[i]);
-        if (sum + w > limit) {
+        // Compared this way round, a column near the int limits cannot overflow.
+        if (w > limit - sum) {
             if (last_break != -1) {
                 *end = last_break + 1;
                 *justifiable = true;
@@ -84,32 +84,23 @@ int LineInfo::process_text(unsigned short* text, int first)
     return next;
 }
 
-int LineInfo::process_text(unsigned short* text, int first, LineArena& arena)
-{
-    int end = first;
-    bool breaks_at_space = false;
-    int next = find_break(text, first, &end, &breaks_at_space);
-    int n = end - first;
-    void* room = n > 0 ? arena.allocate(n * sizeof(CharInfo), alignof(CharInfo)) : nullptr;
-    keep(static_cast<CharInfo*>(room), false, text + first, n, breaks_at_space);
-    return next;
-}
-
 void LineInfo::set_text(unsigned short* text, int start, int end, bool justifiable)
 {
     int n = end > start ? end - start : 0;
-    keep(n > 0 ? new CharInfo[n] : nullptr, true, text + start, n, justifiable);
+    CharInfo* own = n > 0 ? new CharInfo[n] : nullptr;
+    for (int k = 0; k < n; k++)
+        own[k].ch = text[start + k];
+    show(own, n, justifiable);
+    owned = true;
 }
 
-void LineInfo::keep(CharInfo* storage, bool own, const unsigned short* text, int n, bool justifiable)
+void LineInfo::show(CharInfo* storage, int count, bool justifiable)
 {
-    for (int k = 0; k < n; k++)
-        storage[k].ch = text[k];
     if (owned)
         delete[] chars;
     chars = storage;
-    owned = own;
-    count = n;
+    owned = false;
+    this->count = count;
     this->justifiable = justifiable;
     formatted = false;
 }
@@ -124,7 +115,7 @@ void LineInfo::format()
     }
 
     if (justify && justifiable) {
-        long extra = max_width - x;
+        long long extra = max_width - static_cast<long long>(x);
         int gaps = 0;
         bool seen = false;
         for (int k = 0; k < count; k++) {
