@@ -347,7 +347,7 @@ TEST_F(PlainTextRendererTest, LayoutOfBytesMatchesTheLineByLineLayout)
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) % n;
     };
-    for (int round = 0; round < 400; round++) {
+    for (int round = 0; round < 2000; round++) {
         std::string bytes;
         for (uint32_t k = next(14); k > 0; k--)
             bytes += pieces[next(static_cast<uint32_t>(pieces.size()))];

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,12 +18,21 @@ const size_t STREAM_STEP = 64 * 1024;
 
 BookBytes::~BookBytes()
 {
-    delete[] bytes;
+    release();
+}
+
+void BookBytes::release()
+{
+    if (mapped)
+        munmap(bytes, capacity);
+    else
+        delete[] bytes;
+    mapped = false;
 }
 
 void BookBytes::clear()
 {
-    delete[] bytes;
+    release();
     bytes = nullptr;
     used = 0;
     capacity = 0;
@@ -33,6 +43,7 @@ void BookBytes::swap(BookBytes& other)
     std::swap(bytes, other.bytes);
     std::swap(used, other.used);
     std::swap(capacity, other.capacity);
+    std::swap(mapped, other.mapped);
 }
 
 // Makes the buffer hold exactly `wanted` bytes of room, keeping what it holds; false when
@@ -44,7 +55,7 @@ bool BookBytes::reserve_exactly(size_t wanted)
         return false;
     if (used > 0)
         std::memcpy(grown, bytes, used);
-    delete[] bytes;
+    release();
     bytes = grown;
     capacity = wanted;
     return true;
@@ -74,7 +85,7 @@ BookBytes::ReadResult BookBytes::read_file(const std::string& path)
     bool whole = true;
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         const size_t file_size = static_cast<size_t>(info.st_size);
-        whole = read_regular(fd, file_size) == file_size;
+        whole = map_file(fd, file_size) || read_regular(fd, file_size) == file_size;
     } else {
         try {
             read_stream(fd);
@@ -86,6 +97,26 @@ BookBytes::ReadResult BookBytes::read_file(const std::string& path)
     if (!whole)
         keep_whole_lines();
     return whole ? READ_WHOLE : READ_PART;
+}
+
+// Maps a regular file whole, its pages read in at once; a mapping costs neither a copy nor pages of
+// memory of our own. False when the file cannot be mapped (empty, too big, or no address space).
+bool BookBytes::map_file(int fd, size_t size)
+{
+    if (size == 0 || size > MAX_BYTES)
+        return false;
+    int flags = MAP_PRIVATE;
+#ifdef MAP_POPULATE
+    flags |= MAP_POPULATE;
+#endif
+    void* mapping = mmap(nullptr, size, PROT_READ, flags, fd, 0);
+    if (mapping == MAP_FAILED)
+        return false;
+    bytes = static_cast<unsigned char*>(mapping);
+    used = size;
+    capacity = size;
+    mapped = true;
+    return true;
 }
 
 // Reads a regular file into one buffer of its size, or into the part that memory allows; returns

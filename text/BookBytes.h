@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-// The bytes of a document, held once: read whole from its file, or gathered line by line.
+// The bytes of a document, held once: a read-only mapping of its file, the file read whole into one
+// buffer when it cannot be mapped, or bytes gathered line by line.
 class BookBytes {
 public:
     enum ReadResult {
@@ -21,9 +22,9 @@ public:
     BookBytes(const BookBytes&) = delete;
     BookBytes& operator=(const BookBytes&) = delete;
 
-    // Replaces what is held with the bytes of `path`, in one buffer the size of the file. When that
-    // much memory cannot be had, keeps the whole lines that fit in half of what could be had, so that
-    // laying them out and drawing them still find room.
+    // Replaces what is held with the bytes of `path`: the file mapped, or else read into one buffer
+    // the size of the file. When that much memory cannot be had, keeps the whole lines that fit in
+    // half of what could be had, so that laying them out and drawing them still find room.
     ReadResult read_file(const std::string& path);
     // Adds bytes at the end; throws std::bad_alloc when memory runs out, keeping what was held.
     void append(const char* data, size_t count);
@@ -34,6 +35,8 @@ public:
     size_t size() const { return used; }
 
 private:
+    bool map_file(int fd, size_t size);
+    void release();
     bool reserve_exactly(size_t wanted);
     size_t read_regular(int fd, size_t file_size);
     void read_stream(int fd);
@@ -42,4 +45,6 @@ private:
     unsigned char* bytes { nullptr };
     size_t used { 0 };
     size_t capacity { 0 };
+    // Whether `bytes` is a mapping of the file rather than an array of ours.
+    bool mapped { false };
 };

@@ -4,6 +4,8 @@
 #include "graphics/Unicode.h"
 #include "text/LineIndex.h"
 
+#include <cstddef>
+
 namespace {
 
 const unsigned short SPACE = 0x20;
@@ -32,6 +34,8 @@ LineBreaker::LineBreaker(const unsigned short* widths, int max_width, int encodi
     , utf8(encoding == ENCODING_UTF8)
     , index(index)
 {
+    for (int b = 0; b < 256; b++)
+        quick_widths[b] = utf8 && b >= 0xC0 ? UINT32_MAX : widths[b];
 }
 
 void LineBreaker::lay_out(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent)
@@ -93,6 +97,45 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
 
     uint32_t i = begin;
     while (i < end) {
+        // Characters of one byte that fit, the common case, are taken with one test each (the
+        // first bytes of UTF-8 sequences have a width no room holds in this table). The last space
+        // taken is noted without a branch; afterwards the run of spaces it ends is walked back to
+        // its first space, the break, unless that run begins the line or follows a space.
+        if (room >= 0) {
+            size_t k = i;
+            size_t last_space = NO_BREAK;
+            int room_after_space = 0;
+            for (; k < end; k++) {
+                const unsigned int b = bytes[k];
+                const uint32_t w = quick_widths[b];
+                if (w > static_cast<uint32_t>(room))
+                    break;
+                room -= static_cast<int>(w);
+                const bool space = b == SPACE;
+                last_space = space ? k : last_space;
+                room_after_space = space ? room : room_after_space;
+            }
+            if (k != i) {
+                if (last_space != NO_BREAK) {
+                    size_t run = last_space;
+                    while (run > i && bytes[run - 1] == SPACE) {
+                        run--;
+                        room_after_space += space_width;
+                    }
+                    if (run > i || !(after_space || empty)) {
+                        break_at = static_cast<uint32_t>(run);
+                        room_after_break = room_after_space;
+                    }
+                }
+                empty = false;
+                alone = false;
+                after_space = bytes[k - 1] == SPACE;
+                i = static_cast<uint32_t>(k);
+                if (i == end)
+                    break;
+            }
+        }
+
         unsigned int c = bytes[i];
         uint32_t used = 1;
         if (UTF8 && c >= 0xC0) {

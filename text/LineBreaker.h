@@ -23,6 +23,9 @@ private:
     void lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent);
 
     const unsigned short* widths;
+    // The widths of the codes a single byte stands for; in UTF-8 the bytes that begin a sequence
+    // are given a width larger than any line.
+    uint32_t quick_widths[256];
     int max_width;
     bool utf8;
     LineIndex& index;

@@ -93,24 +93,24 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
 {
     const char* bytes = reinterpret_cast<const char*>(text.data());
     const size_t size = text.size();
+    LineBreaker breaker(widths_of(layout_font), layout_width, encoding, index);
     size_t begin = from;
     for (;;) {
         const void* feed = size > begin ? std::memchr(bytes + begin, '\n', size - begin) : nullptr;
         const size_t end = feed ? static_cast<const char*>(feed) - bytes : size;
-        lay_out_source_line(begin, end, encoding);
+        lay_out_source_line(breaker, begin, end);
         if (!feed)
             return;
         begin = end + 1;
     }
 }
 
-void PlainTextRenderer::lay_out_source_line(size_t begin, size_t end, int encoding)
+void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end)
 {
     const char* bytes = reinterpret_cast<const char*>(text.data());
     const void* zero = end > begin ? std::memchr(bytes + begin, 0, end - begin) : nullptr;
     const size_t text_end = zero ? static_cast<const char*>(zero) - bytes : end;
     const bool indent = options->get_indent() && end - begin >= 2 && bytes[begin] != ' ';
-    LineBreaker breaker(widths_of(layout_font), layout_width, encoding, index);
     const int before = index.count();
     try {
         breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text_end), indent);

@@ -7,6 +7,7 @@
 #include "text/TextRenderer.h"
 #include <vector>
 
+class LineBreaker;
 class Options;
 
 // The renderer for plain text: word-wrapped lines stacked at the font's line height. The document's
@@ -44,7 +45,7 @@ public:
 private:
     // Lays out the source lines in the kept bytes from `from` to their end.
     void lay_out_from(size_t from, int encoding);
-    void lay_out_source_line(size_t begin, size_t end, int encoding);
+    void lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end);
     void count_lines(int added);
     // Decodes a laid-out line into the shown line; false when there is no memory to hold it.
     bool show(int line) const;
