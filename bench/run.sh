@@ -7,6 +7,9 @@
 #
 #   bench/run.sh [BUILD_DIR]      (default: build-bench next to this folder, a Release build)
 #   PAIRS=7 bench/run.sh          (pairs of runs behind each processor-time ratio)
+#   BASE_BENCH=OLD/layout_bench bench/run.sh
+#                                 (also times an older build's bench program on the empty book, in
+#                                  every pair, to compare start-up and exit)
 #
 # Needs: cmake, a C++ compiler, awk, iconv, fold, valgrind.
 set -eu
@@ -145,7 +148,12 @@ for size in 5 20; do
             cpu_fold=$1
             set -- $("$STATS" true)
             cpu_true=$1
-            echo "$size $book $(bytes_of "$file") $cpu_book $rss_book $cpu_empty $rss_empty $cpu_fold $cpu_true" >> "$RESULTS"
+            cpu_base=-
+            if [ -n "${BASE_BENCH:-}" ]; then
+                set -- $("$STATS" "$BASE_BENCH" "$FONT" "$DATA/empty.txt" "$enc")
+                cpu_base=$1
+            fi
+            echo "$size $book $(bytes_of "$file") $cpu_book $rss_book $cpu_empty $rss_empty $cpu_fold $cpu_true $cpu_base" >> "$RESULTS"
         done
     done
 done
@@ -193,7 +201,11 @@ for book in $BOOKS; do
     row "" $book $(for s in 5 20; do figure $s $book 'fold' | awk '{ printf "%.3f ", $1 }'; done) "-"
 done
 empty_cpu=$(awk '{ print $6 }' "$RESULTS" | median)
-row "processor time of the empty-book run, s" "(all)" "$(printf '%.3f' "$empty_cpu")" "" "<= 0.02 (before)"
+row "processor time of the empty-book run, s" "(all)" "$(printf '%.3f' "$empty_cpu")" "" "no worse than before"
+if [ -n "${BASE_BENCH:-}" ]; then
+    base_cpu=$(awk '{ print $10 }' "$RESULTS" | median)
+    row "  the same, BASE_BENCH's build" "(all)" "$(printf '%.3f' "$base_cpu")" "" "-"
+fi
 row "instructions per byte, load + layout" "" "1 MB" "" ""
 while read -r book bytes total; do
     goal="<= 20"

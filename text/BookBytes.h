@@ -15,7 +15,7 @@ public:
     };
 
     // Offsets into a book are kept in 30 bits, so a book holds less than a gigabyte.
-    static const size_t MAX_BYTES = (size_t(1) << 30) - 1;
+    static constexpr size_t MAX_BYTES = (size_t(1) << 30) - 1;
 
     BookBytes() = default;
     ~BookBytes();

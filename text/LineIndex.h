@@ -16,7 +16,7 @@ struct LineEntry {
     bool utf8() const { return (end_and_justifiable >> 30 & 1) != 0; }
     bool justifiable() const { return (end_and_justifiable >> 31) != 0; }
 
-    static const uint32_t OFFSET_MASK = (uint32_t(1) << 30) - 1;
+    static constexpr uint32_t OFFSET_MASK = (uint32_t(1) << 30) - 1;
 };
 
 // The laid-out lines of a whole document, kept in runs of equal size: the index grows a run at a
@@ -44,7 +44,7 @@ public:
     void clear();
 
 private:
-    static const int LINES_PER_RUN = 4096;
+    static constexpr int LINES_PER_RUN = 4096;
 
     void add_run();
 
