@@ -31,6 +31,8 @@ public:
     static void set_font(BitmapFont* f) { font = f; }
     static void set_justify(bool j) { justify = j; }
     static void set_space_char(unsigned short c) { space_char = c; }
+    // The width of every code in `font`, or widths of 0 without a (loaded) font.
+    static const unsigned short* widths_of(const BitmapFont* font);
 
 private:
     // Where the next line begins (-1 at the end of the text), with this line's end and kind.

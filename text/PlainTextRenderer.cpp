@@ -13,16 +13,7 @@
 
 namespace {
 
-const int INDENT_SPACES = 3;
 const unsigned short SPACE = 0x20;
-// Every code measures 0 without a font.
-const unsigned short NO_WIDTHS[65536] = {};
-
-const unsigned short* widths_of(const BitmapFont* font)
-{
-    const unsigned short* table = font ? font->get_width_table() : nullptr;
-    return table ? table : NO_WIDTHS;
-}
 
 int clamp_to_int(long long value)
 {
@@ -68,7 +59,7 @@ void PlainTextRenderer::add_line(std::string line, int encoding)
     const bool indent = options->get_indent() && line.size() >= 2 && line[0] != ' ';
     const size_t begin = text.size();
     text.append(line.data(), length);
-    LineBreaker breaker(widths_of(layout_font), layout_width, encoding, index);
+    LineBreaker breaker(LineInfo::widths_of(layout_font), layout_width, encoding, index);
     const int before = index.count();
     try {
         breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text.size()), indent);
@@ -93,7 +84,7 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
 {
     const char* bytes = reinterpret_cast<const char*>(text.data());
     const size_t size = text.size();
-    LineBreaker breaker(widths_of(layout_font), layout_width, encoding, index);
+    LineBreaker breaker(LineInfo::widths_of(layout_font), layout_width, encoding, index);
     size_t begin = from;
     for (;;) {
         const void* feed = size > begin ? std::memchr(bytes + begin, '\n', size - begin) : nullptr;
