@@ -36,6 +36,7 @@ void PlainTextRenderer::reset()
 {
     index.clear();
     text.clear();
+    shown.show(nullptr, 0, false);
     std::vector<CharInfo>().swap(shown_chars);
 
     // A margin from a hand-edited options file may be anything an int holds.
