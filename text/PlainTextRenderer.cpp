@@ -2,7 +2,6 @@
 
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
-#include "graphics/Encoding.h"
 #include "graphics/Unicode.h"
 #include "text/LineBreaker.h"
 
