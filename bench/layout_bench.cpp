@@ -1,5 +1,5 @@
 // Loads a book into the plain text renderer the way the reader does, on a 320-pixel page without
-// margin, and optionally draws the page at its middle a number of times. Prints what it did.
+// margin, and optionally draws pages from its middle on, one after another. Prints what it did.
 //
 //   layout_bench FONT.bmp BOOK.txt latin1|utf8 [DRAWS]
 
@@ -85,10 +85,13 @@ int main(int argc, char** argv)
     std::printf("bytes %lld lines %d load_seconds %.6f load_cpu_seconds %.6f\n",
         static_cast<long long>(info.st_size), renderer.get_line_count(), seconds, cpu);
 
+    // Each draw is of the next page, from the middle of the book on, as a reader turns pages.
     if (draws > 0) {
         text.go_to_percent(50.0f);
-        for (int k = 0; k < draws; k++)
+        for (int k = 0; k < draws; k++) {
             draw_page(text, screen);
+            text.next_page();
+        }
     }
     return 0;
 }

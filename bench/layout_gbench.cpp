@@ -1,16 +1,21 @@
-// Google Benchmark timings of laying a generated book out and of drawing one page of it, with the
-// bundled DejaVu_Serif font (from the build's run folder) on a 320-pixel page without margin.
+// Google Benchmark timings of loading and laying out a generated book, read from its file on every
+// iteration as the reader does, and of drawing one page of it, with the bundled DejaVu_Serif font
+// (from the build's run folder) on a 320-pixel page without margin.
 
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/Encoding.h"
 #include "graphics/GlyphTable.h"
 #include "text/PlainTextRenderer.h"
+#include "text/Text.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -47,19 +52,53 @@ std::vector<std::string> make_book(size_t bytes, bool accents)
     return lines;
 }
 
+// The book written to a temporary file, removed when the benchmark ends.
+class BookFile {
+public:
+    BookFile(size_t bytes, bool accents)
+    {
+        char name[] = "/tmp/vellum-gbench-XXXXXX";
+        int fd = mkstemp(name);
+        if (fd < 0)
+            return;
+        path = name;
+        for (const std::string& line : make_book(bytes, accents)) {
+            const std::string with_feed = line + "\n";
+            size_t done = 0;
+            while (done < with_feed.size()) {
+                ssize_t put = write(fd, with_feed.data() + done, with_feed.size() - done);
+                if (put <= 0)
+                    break;
+                done += static_cast<size_t>(put);
+            }
+            size += done;
+        }
+        close(fd);
+    }
+    ~BookFile()
+    {
+        if (!path.empty())
+            unlink(path.c_str());
+    }
+    std::string path;
+    size_t size { 0 };
+};
+
 struct Page {
     Page()
     {
         font.load(VELLUM_RUN_DIR "/fonts/DejaVu_Serif.bmp", glyph_table::short_form());
         options.set_justify(true);
         options.set_indent(true);
-        renderer.set_font(&font);
-        renderer.set_viewport_width(320);
-        renderer.set_viewport_height(240);
+        text.set_renderer(&renderer);
+        text.set_font(&font);
+        text.set_viewport_width(320);
+        text.set_viewport_height(240);
     }
     BitmapFont font;
     Options options;
     PlainTextRenderer renderer { &options };
+    Text text;
 };
 
 void lay_out(benchmark::State& state, bool accents)
@@ -69,23 +108,23 @@ void lay_out(benchmark::State& state, bool accents)
         state.SkipWithError("no DejaVu_Serif.bmp in the run folder: build the run_folder target");
         return;
     }
-    const std::vector<std::string> book = make_book(1 << 20, accents);
-    size_t bytes = 0;
-    for (const std::string& line : book)
-        bytes += line.size() + 1;
-    const int encoding = accents ? ENCODING_UTF8 : ENCODING_LATIN1;
+    const BookFile book(1 << 20, accents);
+    if (book.path.empty()) {
+        state.SkipWithError("cannot write the book to /tmp");
+        return;
+    }
+    page.text.set_file(book.path, accents ? ENCODING_UTF8 : ENCODING_LATIN1);
     for (auto _ : state) {
-        page.renderer.reset();
-        for (const std::string& line : book)
-            page.renderer.add_line(line, encoding);
+        page.text.load();
         benchmark::DoNotOptimize(page.renderer.get_line_count());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * book.size));
 }
 
-void BM_LayOutAscii(benchmark::State& state) { lay_out(state, false); }
-void BM_LayOutUtf8(benchmark::State& state) { lay_out(state, true); }
+void BM_LoadAscii(benchmark::State& state) { lay_out(state, false); }
+void BM_LoadUtf8(benchmark::State& state) { lay_out(state, true); }
 
+// The page at the middle of the book; every draw decodes and places its lines afresh.
 void BM_DrawPage(benchmark::State& state)
 {
     Page page;
@@ -93,18 +132,18 @@ void BM_DrawPage(benchmark::State& state)
         state.SkipWithError("no DejaVu_Serif.bmp in the run folder: build the run_folder target");
         return;
     }
-    page.renderer.reset();
-    for (const std::string& line : make_book(1 << 20, false))
-        page.renderer.add_line(line, ENCODING_LATIN1);
-    page.renderer.go_to_percent(50.0f);
+    const BookFile book(1 << 20, false);
+    page.text.set_file(book.path, ENCODING_LATIN1);
+    page.text.load();
     SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0);
+    page.text.go_to_percent(50.0f);
     for (auto _ : state)
-        page.renderer.render(screen);
+        page.text.render(screen);
     SDL_FreeSurface(screen);
 }
 
-BENCHMARK(BM_LayOutAscii)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LayOutUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAscii)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPage)->Unit(benchmark::kMicrosecond);
 
 }

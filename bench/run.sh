@@ -1,31 +1,46 @@
 #!/bin/sh
-# Measures loading and laying out a book and drawing one page, on a corpus made here:
-# about 5 MB of prose, once ASCII only, once UTF-8 with accented letters and once the same
-# as ISO 8859-1. Uses the bundled DejaVu_Serif font, a 320-pixel page and no margin.
+# Measures loading and laying out a book and drawing its pages, on corpora made here, and prints one
+# table of every figure with its goal beside it. Four books, each at 5 MB and 20 MB: prose in ASCII,
+# prose in UTF-8 with accented letters, the same prose in ISO 8859-1, and UTF-8 short lines of
+# 20 to 60 bytes (verse, sayings, dialogue). Uses the bundled DejaVu_Serif font on a 320-pixel page
+# without margin, justified and indented, as the reader lays a book out.
 #
 #   bench/run.sh [BUILD_DIR]      (default: build-bench next to this folder, a Release build)
+#   PAIRS=7 bench/run.sh          (pairs of runs behind each processor-time ratio)
+#   BASE_BENCH=OLD/layout_bench bench/run.sh
+#                                 (also times an older build's bench program on the empty book, in
+#                                  every pair, to compare start-up and exit)
 #
-# Needs: cmake, a C++ compiler, awk, iconv, fold, valgrind, /usr/bin/time.
+# Needs: cmake, a C++ compiler, awk, iconv, fold, valgrind.
 set -eu
 
 REPO=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$REPO/build-bench}
 JOBS=${JOBS:-2}
+PAIRS=${PAIRS:-7}
 
 cmake -S "$REPO" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DVELLUM_TESTS=OFF >/dev/null
-cmake --build "$BUILD" -j"$JOBS" --target layout_bench run_folder >/dev/null
+cmake --build "$BUILD" -j"$JOBS" --target layout_bench proc_stats run_folder >/dev/null
 
 BENCH=$BUILD/bench/layout_bench
+STATS=$BUILD/bench/proc_stats
 FONT=$BUILD/run/fonts/DejaVu_Serif.bmp
 DATA=$BUILD/bench-corpus
 mkdir -p "$DATA"
 
-# ---- corpus -------------------------------------------------------------------------------
-# Sentences of 5 to 22 words, paragraphs of 2 to 8 sentences, one paragraph per line with an
-# empty line between paragraphs. The same random sequence drives both word lists, so the two
-# books have the same shape. awk's own generator with a fixed seed keeps it repeatable.
-make_book() { # $1 = accents (0 or 1), $2 = bytes wanted
-    awk -v accents="$1" -v wanted="$2" 'BEGIN {
+# ---- corpora ------------------------------------------------------------------------------------
+# Prose: sentences of 5 to 22 words, paragraphs of 2 to 8 sentences, one paragraph per line with an
+# empty line between paragraphs. Short lines: 20 to 60 bytes each, in stanzas of 2 to 8 lines with an
+# empty line between them. One word in four is accented in the UTF-8 books. awk's own generator with
+# a fixed seed keeps the books the same from run to run.
+make_book() { # $1 = accents (0 or 1), $2 = short lines (0 or 1), $3 = bytes wanted
+    awk -v accents="$1" -v short="$2" -v wanted="$3" '
+    function word() {
+        if (accents && rand() < 0.25)
+            return accented[1 + int(rand() * m)]
+        return plain[1 + int(rand() * n)]
+    }
+    BEGIN {
         srand(20240601)
         n = split("the of and to in a was he that it his her with as had for she you not on at be " \
             "but by which have from they this all were my there one we so an said no would when " \
@@ -41,46 +56,68 @@ make_book() { # $1 = accents (0 or 1), $2 = bytes wanted
             "Ángel María José también después mañana pequeño", accented, " ")
         size = 0
         while (size < wanted) {
-            sentences = 2 + int(rand() * 7)
-            line = ""
-            for (s = 0; s < sentences; s++) {
-                words = 5 + int(rand() * 18)
-                for (w = 0; w < words; w++) {
-                    pick = rand()
-                    if (accents && pick < 0.25)
-                        word = accented[1 + int(rand() * m)]
-                    else
-                        word = plain[1 + int(rand() * n)]
-                    if (w == 0)
-                        word = toupper(substr(word, 1, 1)) substr(word, 2)
-                    if (w > 0 && w < words - 1 && rand() < 0.08)
-                        word = word ","
-                    line = line (line == "" ? "" : " ") word
+            if (short) {
+                lines = 2 + int(rand() * 7)
+                for (l = 0; l < lines; l++) {
+                    target = 20 + int(rand() * 41)
+                    line = word()
+                    line = toupper(substr(line, 1, 1)) substr(line, 2)
+                    while (length(line) < target - 4)
+                        line = line " " word()
+                    r = rand()
+                    line = line (r < 0.5 ? "," : (r < 0.8 ? "." : (r < 0.9 ? "?" : "!")))
+                    print line
+                    size += length(line) + 1
                 }
-                r = rand()
-                line = line (r < 0.8 ? "." : (r < 0.9 ? "?" : "!"))
+            } else {
+                sentences = 2 + int(rand() * 7)
+                line = ""
+                for (s = 0; s < sentences; s++) {
+                    words = 5 + int(rand() * 18)
+                    for (w = 0; w < words; w++) {
+                        one = word()
+                        if (w == 0)
+                            one = toupper(substr(one, 1, 1)) substr(one, 2)
+                        if (w > 0 && w < words - 1 && rand() < 0.08)
+                            one = one ","
+                        line = line (line == "" ? "" : " ") one
+                    }
+                    r = rand()
+                    line = line (r < 0.8 ? "." : (r < 0.9 ? "?" : "!"))
+                }
+                print line
+                size += length(line) + 1
             }
-            print line
             print ""
-            size += length(line) + 2
+            size += 1
         }
     }'
 }
 
-SIZE=$((5 * 1024 * 1024))
-make_book 0 $SIZE | head -c $SIZE > "$DATA/ascii.txt"
-make_book 1 $SIZE > "$DATA/utf8.tmp"
-# Cut at a line end so that no character is split.
-head -c $SIZE "$DATA/utf8.tmp" | sed '$d' > "$DATA/utf8.txt"
-rm -f "$DATA/utf8.tmp"
-iconv -f UTF-8 -t ISO-8859-1//TRANSLIT "$DATA/utf8.txt" > "$DATA/latin1.txt"
-: > "$DATA/empty.txt"
-for book in ascii utf8 latin1; do
-    head -c 1048576 "$DATA/$book.txt" | sed '$d' > "$DATA/$book-1mb.txt"
-done
+MB=1048576
+# Cuts a book to at most $2 bytes at a line end, so that no character is split.
+cut_book() { head -c "$2" "$1" | sed '$d'; }
 
-encoding_of() { [ "$1" = utf8 ] && echo utf8 || echo latin1; }
+if [ ! -s "$DATA/short-20.txt" ]; then
+    make_book 0 0 $((21 * MB)) > "$DATA/ascii.all"
+    make_book 1 0 $((21 * MB)) > "$DATA/utf8.all"
+    make_book 1 1 $((21 * MB)) > "$DATA/short.all"
+    for book in ascii utf8 short; do
+        for size in 1 5 20; do
+            cut_book "$DATA/$book.all" $((size * MB)) > "$DATA/$book-$size.txt"
+        done
+        rm -f "$DATA/$book.all"
+    done
+    for size in 1 5 20; do
+        iconv -f UTF-8 -t ISO-8859-1//TRANSLIT "$DATA/utf8-$size.txt" > "$DATA/latin1-$size.txt"
+    done
+fi
+: > "$DATA/empty.txt"
+
+BOOKS="ascii utf8 latin1 short"
+encoding_of() { case $1 in utf8 | short) echo utf8 ;; *) echo latin1 ;; esac; }
 bytes_of() { wc -c < "$1" | tr -d ' '; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 # Instructions of a whole run of the bench program, as callgrind counts them.
 instructions() { # $1 = book, $2 = encoding, $3 = draws, further arguments go to valgrind
@@ -92,83 +129,92 @@ instructions() { # $1 = book, $2 = encoding, $3 = draws, further arguments go to
     awk '/^(summary|totals):/ { print $2; exit }' "$out"
 }
 
-echo "vellum layout benchmark: DejaVu_Serif, 320-pixel page, no margin, justified and indented"
-echo "corpus in $DATA (1 MB = 1048576 bytes)"
-echo
-
-# ---- load + layout throughput against fold ------------------------------------------------------
-# Best of five runs each. Wall time suffers when other programs share the processor, so the
-# processor time of each run (user + system) is given as well; fold's comes from /usr/bin/time.
-printf '%-8s %10s %9s %9s %9s %9s %9s %9s\n' book bytes lines "MB/s" "cpu MB/s" "fold s" "fold cpu" "vs fold"
-for book in ascii utf8 latin1; do
-    file=$DATA/$book.txt
-    enc=$(encoding_of $book)
-    wall=1e9 cpu=1e9 fold_wall=1e9 fold_cpu=1e9
-    for run in 1 2 3 4 5; do
-        set -- $("$BENCH" "$FONT" "$file" "$enc")
-        lines=$4
-        wall=$(awk -v a="$6" -v b="$wall" 'BEGIN { print (a < b ? a : b) }')
-        cpu=$(awk -v a="$8" -v b="$cpu" 'BEGIN { print (a < b ? a : b) }')
-        # Ten folds per measurement, as /usr/bin/time counts in hundredths of a second.
-        set -- $(/usr/bin/time -f "%e %U %S" sh -c 'for k in 1 2 3 4 5 6 7 8 9 10; do
-            fold -s -w 53 "$1" >/dev/null; done' fold "$file" 2>&1)
-        fold_wall=$(awk -v a="$1" -v b="$fold_wall" 'BEGIN { print (a / 10 < b ? a / 10 : b) }')
-        fold_cpu=$(awk -v a="$2" -v s="$3" -v b="$fold_cpu" 'BEGIN { print ((a + s) / 10 < b ? (a + s) / 10 : b) }')
+# ---- processor time and peak memory, pair by pair --------------------------------------------------
+# Each pair runs, one right after the other: the bench on the book, the bench on an empty book,
+# fold -s -w 53 on the book and true. The pair's ratio is (book - empty) / (fold - true), in processor
+# time (user + system) of each whole process; the table gives the median over the pairs.
+RESULTS=$DATA/results.txt
+: > "$RESULTS"
+for size in 5 20; do
+    for book in $BOOKS; do
+        file=$DATA/$book-$size.txt
+        enc=$(encoding_of $book)
+        for pair in $(seq "$PAIRS"); do
+            set -- $("$STATS" "$BENCH" "$FONT" "$file" "$enc")
+            cpu_book=$1 rss_book=$2
+            set -- $("$STATS" "$BENCH" "$FONT" "$DATA/empty.txt" "$enc")
+            cpu_empty=$1 rss_empty=$2
+            set -- $("$STATS" fold -s -w 53 "$file")
+            cpu_fold=$1
+            set -- $("$STATS" true)
+            cpu_true=$1
+            cpu_base=-
+            if [ -n "${BASE_BENCH:-}" ]; then
+                set -- $("$STATS" "$BASE_BENCH" "$FONT" "$DATA/empty.txt" "$enc")
+                cpu_base=$1
+            fi
+            echo "$size $book $(bytes_of "$file") $cpu_book $rss_book $cpu_empty $rss_empty $cpu_fold $cpu_true $cpu_base" >> "$RESULTS"
+        done
     done
-    bytes=$(bytes_of "$file")
-    awk -v b="$book" -v n="$bytes" -v l="$lines" -v w="$wall" -v c="$cpu" -v fw="$fold_wall" -v fc="$fold_cpu" 'BEGIN {
-        printf "%-8s %10d %9d %9.1f %9.1f %9.3f %9.3f %8.2fx\n", b, n, l, n / 1048576 / w, n / 1048576 / c, fw, fc, c / fc }'
 done
-echo "(MB/s: load + layout only, wall and processor time; vs fold: our processor time divided by"
-echo " that of fold -s -w 53 on the same file)"
-echo
 
-# ---- instructions per input byte --------------------------------------------------------------
-empty=$(instructions "$DATA/empty.txt" latin1 0)
-printf '%-8s %10s %14s %10s\n' slice bytes instructions "per byte"
-for book in ascii utf8 latin1; do
-    file=$DATA/$book-1mb.txt
+figure() { # $1 = size, $2 = book, $3 = awk expression over the pair's fields; the median of the pairs
+    awk -v s="$1" -v b="$2" '$1 == s && $2 == b { bytes = $3; book = $4; rss = $5; empty = $6; rss_empty = $7;
+        fold = $8; tru = $9; print '"$3"' }' "$RESULTS" | median
+}
+
+# ---- instructions per byte and per page ---------------------------------------------------------------
+empty_instr=$(instructions "$DATA/empty.txt" latin1 0)
+for book in $BOOKS; do
+    file=$DATA/$book-1.txt
     total=$(instructions "$file" "$(encoding_of $book)" 0)
-    bytes=$(bytes_of "$file")
-    awk -v b="$book" -v n="$bytes" -v t="$total" -v e="$empty" 'BEGIN {
-        printf "%-8s %10d %14d %10.1f\n", b, n, t - e, (t - e) / n }'
+    echo "$book $(bytes_of "$file") $total" >> "$DATA/instructions.txt.new"
 done
-echo "(callgrind, whole run on a 1 MB slice minus a run on an empty file)"
-echo
+mv "$DATA/instructions.txt.new" "$DATA/instructions.txt"
+PAGES=20
+page_instr=$(instructions "$DATA/utf8-5.txt" utf8 $PAGES --collect-atstart=no --toggle-collect='*draw_page*')
 
-# ---- peak memory --------------------------------------------------------------------------
-peak_kb() { /usr/bin/time -v "$BENCH" "$FONT" "$1" "$2" 2>&1 >/dev/null |
-    awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }'; }
-base_kb=$(peak_kb "$DATA/empty.txt" latin1)
-printf '%-8s %10s %12s %10s %14s\n' book bytes "peak KB" "per byte" "above empty"
-for book in ascii utf8 latin1; do
-    file=$DATA/$book.txt
-    kb=$(peak_kb "$file" "$(encoding_of $book)")
-    bytes=$(bytes_of "$file")
-    awk -v b="$book" -v n="$bytes" -v k="$kb" -v e="$base_kb" 'BEGIN {
-        printf "%-8s %10d %12d %10.2f %14.2f\n", b, n, k, k * 1024 / n, (k - e) * 1024 / n }'
+# ---- the table ----------------------------------------------------------------------------------------
+row() { printf '%-46s %-7s %10s %10s   %s\n' "$@"; }
+echo "vellum layout benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "DejaVu_Serif, 320-pixel page, no margin, justified and indented; $PAIRS pairs of runs per ratio"
+echo
+row figure book "5 MB" "20 MB" goal
+row "peak memory above the empty-book run, per byte" "" "" "" ""
+for book in $BOOKS; do
+    row "" $book $(for s in 5 20; do figure $s $book '(rss - rss_empty) * 1024 / bytes' | awk '{ printf "%.2f ", $1 }'; done) "<= 1.3"
 done
-echo "(peak resident set of the whole process, /usr/bin/time -v; empty file: $base_kb KB)"
-echo
-
-# ---- one page -----------------------------------------------------------------------------
-printf '%-8s %16s %16s\n' book "first draw" "later draws"
-for book in ascii utf8; do
-    file=$DATA/$book.txt
-    enc=$(encoding_of $book)
-    one=$(instructions "$file" "$enc" 1 --collect-atstart=no --toggle-collect='*draw_page*')
-    eleven=$(instructions "$file" "$enc" 11 --collect-atstart=no --toggle-collect='*draw_page*')
-    awk -v b="$book" -v o="$one" -v e="$eleven" 'BEGIN { printf "%-8s %16d %16d\n", b, o, (e - o) / 10 }'
+row "peak memory of the whole run, MB" "" "" "" ""
+for book in $BOOKS; do
+    row "" $book $(for s in 5 20; do figure $s $book 'rss / 1024' | awk '{ printf "%.1f ", $1 }'; done) "<= 36 (20 MB)"
 done
-echo "(instructions to draw the page at the middle of the book on a 320 x 240, 16-bit screen of"
-echo " SDL's dummy driver; the first draw also places the characters of the page's lines)"
+row "processor time ÷ fold -s -w 53 (median)" "" "" "" ""
+for book in $BOOKS; do
+    row "" $book $(for s in 5 20; do figure $s $book '(book - empty) / (fold - tru)' | awk '{ printf "%.2f ", $1 }'; done) "<= 1.5"
+done
+row "processor time of the book run, s (median)" "" "" "" ""
+for book in $BOOKS; do
+    row "" $book $(for s in 5 20; do figure $s $book 'book' | awk '{ printf "%.3f ", $1 }'; done) "-"
+done
+row "processor time of fold -s -w 53, s (median)" "" "" "" ""
+for book in $BOOKS; do
+    row "" $book $(for s in 5 20; do figure $s $book 'fold' | awk '{ printf "%.3f ", $1 }'; done) "-"
+done
+empty_cpu=$(awk '{ print $6 }' "$RESULTS" | median)
+row "processor time of the empty-book run, s" "(all)" "$(printf '%.3f' "$empty_cpu")" "" "no worse than before"
+if [ -n "${BASE_BENCH:-}" ]; then
+    base_cpu=$(awk '{ print $10 }' "$RESULTS" | median)
+    row "  the same, BASE_BENCH's build" "(all)" "$(printf '%.3f' "$base_cpu")" "" "-"
+fi
+row "instructions per byte, load + layout" "" "1 MB" "" ""
+while read -r book bytes total; do
+    goal="<= 20"
+    case $book in utf8 | short) goal="<= 25" ;; esac
+    row "" "$book" "$(awk -v t="$total" -v e="$empty_instr" -v n="$bytes" 'BEGIN { printf "%.1f", (t - e) / n }')" "" "$goal"
+done < "$DATA/instructions.txt"
+row "instructions per full page drawn, millions" utf8 "$(awk -v t="$page_instr" -v p=$PAGES 'BEGIN { printf "%.3f", t / p / 1e6 }')" "" "<= 1.0"
 echo
-
-# ---- font load ----------------------------------------------------------------------------
-# With a screen open, the font converts its image to the screen's pixel format as it loads:
-# a cost paid once per font, which is what makes each page cheap to draw.
-plain=$(instructions "$DATA/empty.txt" latin1 0 --collect-atstart=no --toggle-collect='BitmapFont::load*')
-screen=$(instructions "$DATA/empty.txt" latin1 1 --collect-atstart=no --toggle-collect='BitmapFont::load*')
-printf '%-28s %14s\n' "font load" instructions
-printf '%-28s %14d\n' "without a screen" "$plain" "with the screen's copy" "$screen"
-echo "(DejaVu_Serif, once per font loaded)"
+echo "Peak memory: the kernel's peak resident set of each whole process; processor time: user + system."
+echo "Instructions: callgrind, a whole run on a 1 MB slice minus a run on an empty book; a page: the mean"
+echo "of $PAGES pages drawn one after another from the middle of the UTF-8 book on a 320 x 240, 16-bit"
+echo "screen of SDL's dummy driver (each page decodes and places its lines afresh)."

@@ -22,6 +22,8 @@ public:
     int get_width_utf8(const char* text) const;
     int get_width_unicode(unsigned short c) const { return width_table ? width_table[c] : 0; }
     int get_width_unicode(const unsigned short* text) const;
+    // The width of every one of the 65 536 codes, for measuring many characters; null when not loaded.
+    const unsigned short* get_width_table() const { return width_table; }
 
     int draw_text(const char* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y);
     int draw_utf8(const char* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y);

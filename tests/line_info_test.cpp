@@ -170,6 +170,7 @@ TEST_F(LineInfoTest, FormatSpreadsTheSpacesOfJustifiableLines)
         { "justification off", "aa bb", 32, false, true, { 0, 6, 12, 18, 24 } },
         { "paragraph end is never stretched", "aa bb", 32, true, false, { 0, 6, 12, 18, 24 } },
         { "half steps round away from zero", "a b c", 35, true, true, { 0, 9, 15, 23, 29 } },
+        { "negative half steps too", "a b c", 15, true, true, { 0, -2, 5, 3, 9 } },
         { "every space of a run counts", "a  b", 30, true, true, { 0, 9, 18, 24 } },
         { "indentation keeps its width", "   a b", 42, true, true, { 0, 6, 12, 18, 30, 36 } },
         { "indented single word stays", "   abc", 60, true, true, { 0, 6, 12, 18, 24, 30 } },

@@ -7,6 +7,7 @@
 #include "support/FixtureImages.h"
 #include "support/LayoutFont.h"
 #include "support/TempDir.h"
+#include "support/TestFiles.h"
 #include "text/LineInfo.h"
 #include "text/PlainTextRenderer.h"
 
@@ -14,10 +15,14 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -326,6 +331,89 @@ TEST_F(PlainTextRendererTest, WithoutAFontNothingMovesAndOnlyTheFillIsDrawn)
     EXPECT_EQ(renderer.get_percent(), 0.0f);
     renderer.render(canvas);
     EXPECT_EQ(fixture::count_color(canvas, 0, 0, 320, 240, fixture::BLACK), 320 * 240);
+}
+
+// The layout reads the document's bytes directly; what it gives must be exactly what converting each
+// source line and cutting it with LineInfo::process_text gives, on any text and any column.
+TEST_F(PlainTextRendererTest, LayoutOfBytesMatchesTheLineByLineLayout)
+{
+    // Pieces a line is made of: words, runs of spaces, accents in both encodings, a sequence that
+    // decodes to 0, a zero byte, a cut-off sequence, a carriage return and a tab.
+    const std::vector<std::string> pieces { "a", "bb", "cccccc", "dddddddddddd", " ", "  ", "   ",
+        "\xC3\xA9", "\xE9t\xE9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xC0\x80", std::string(1, '\0'),
+        "\xE2\x82", "\r", "\t", "\xBF" };
+    uint32_t seed = 7;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int round = 0; round < 2000; round++) {
+        std::string bytes;
+        for (uint32_t k = next(14); k > 0; k--)
+            bytes += pieces[next(static_cast<uint32_t>(pieces.size()))];
+        const int encoding = static_cast<int>(next(2));
+        const int widths[] = { 60, 30, 18, 6, 5, 0, -7 };
+        const int width = widths[next(7)];
+        options.set_indent(next(2) == 1);
+        SCOPED_TRACE(testing::Message() << "round " << round << ", width " << width << ", encoding " << encoding
+                                        << ", indent " << options.get_indent());
+        start_layout(width, 240);
+        renderer.add_line(bytes, encoding);
+
+        // The same line converted, indented and cut the line-by-line way.
+        std::string indented = options.get_indent() && bytes.size() >= 2 && bytes[0] != ' ' ? "   " + bytes : bytes;
+        unsigned short* wide = encoding == ENCODING_UTF8
+            ? util::utf8_to_unicode(indented.c_str())
+            : util::latin1_to_unicode(indented.data(), 0, static_cast<int>(std::strlen(indented.c_str())));
+        std::vector<std::pair<std::u16string, bool>> expected;
+        int first = 0;
+        do {
+            LineInfo line;
+            first = line.process_text(wide, first);
+            expected.emplace_back(codes_of(&line), line.is_justifiable());
+        } while (first != -1);
+        delete[] wide;
+
+        ASSERT_EQ(renderer.get_line_count(), static_cast<int>(expected.size()));
+        for (int k = 0; k < renderer.get_line_count(); k++) {
+            const LineInfo* line = renderer.get_line(k);
+            ASSERT_EQ(codes_of(line), expected[k].first) << "line " << k;
+            ASSERT_EQ(line->is_justifiable(), expected[k].second) << "line " << k;
+        }
+    }
+}
+
+// A margin read from a hand-edited options file may be anything an int holds; the column is then
+// as wide or as narrow as an int allows, and nothing overflows.
+TEST_F(PlainTextRendererTest, MarginsAtTheIntLimitsLayOutWithoutOverflow)
+{
+    struct Case {
+        const char* margin;
+        int lines;
+    };
+    // A column wider than any line keeps "aa bb" on one line; one of negative width puts each
+    // character alone on a line.
+    const std::vector<Case> cases { { "-2147483647", 1 }, { "-2147483648", 1 }, { "2147483647", 5 } };
+    const fs::path old_folder = fs::current_path();
+    fs::current_path(dir.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.margin);
+        test_files::write_file("vellum.cfg", std::string("1\n0\n1\n") + c.margin + "\nDejaVu_Serif\nCastellano\nChocolate\n");
+        Options from_file;
+        from_file.load();
+        EXPECT_EQ(std::to_string(from_file.get_margin()), c.margin);
+
+        PlainTextRenderer wide_margin(&from_file);
+        wide_margin.set_font(&font);
+        wide_margin.set_viewport_width(320);
+        wide_margin.set_viewport_height(240);
+        wide_margin.reset();
+        wide_margin.add_line("aa bb", ENCODING_LATIN1);
+        EXPECT_EQ(wide_margin.get_line_count(), c.lines);
+        wide_margin.render(canvas);
+        wide_margin.next_page();
+    }
+    fs::current_path(old_folder);
 }
 
 }

@@ -1,9 +1,7 @@
 #include "text/LineInfo.h"
 
 #include "graphics/BitmapFont.h"
-#include "text/LineArena.h"
 
-#include <cmath>
 #include <cstdint>
 
 int LineInfo::max_width = 0;
@@ -13,14 +11,25 @@ unsigned short LineInfo::space_char = 0;
 
 namespace {
 
-int width_of(const BitmapFont* font, unsigned short c)
+// Every code measures 0 without a font.
+const unsigned short NO_WIDTHS[65536] = {};
+
+// The integer nearest to v, halves going away from zero, as lround gives it, but without a call
+// into the maths library for every character: v less its truncation is exact in a double.
+long long nearest(double v)
 {
-    return font ? font->get_width_unicode(c) : 0;
+    const long long whole = static_cast<long long>(v);
+    const double rest = v - static_cast<double>(whole);
+    if (rest >= 0.5)
+        return whole + 1;
+    if (rest <= -0.5)
+        return whole - 1;
+    return whole;
 }
 
 // Line positions stay far below the 16-bit limit on any real page; a freak viewport is clamped
 // instead of wrapping around.
-int16_t to_position(long value)
+int16_t to_position(long long value)
 {
     if (value > INT16_MAX)
         return INT16_MAX;
@@ -39,7 +48,7 @@ LineInfo::~LineInfo()
 
 int LineInfo::find_break(const unsigned short* text, int first, int* end, bool* justifiable)
 {
-    const BitmapFont* measure = font;
+    const unsigned short* width = widths_of(font);
     const unsigned short space = space_char;
     const int limit = max_width;
     int sum = 0;
@@ -51,8 +60,9 @@ int LineInfo::find_break(const unsigned short* text, int first, int* end, bool* 
         // inside this line count: the line never ends before its own first character.
         if (text[i] == space && i > first && text[i - 1] != space)
             last_break = i - 1;
-        int w = width_of(measure, text[i]);
-        if (sum + w > limit) {
+        int w = width[text[i]];
+        // Compared this way round, a column near the int limits cannot overflow.
+        if (w > limit - sum) {
             if (last_break != -1) {
                 *end = last_break + 1;
                 *justifiable = true;
@@ -84,66 +94,59 @@ int LineInfo::process_text(unsigned short* text, int first)
     return next;
 }
 
-int LineInfo::process_text(unsigned short* text, int first, LineArena& arena)
-{
-    int end = first;
-    bool breaks_at_space = false;
-    int next = find_break(text, first, &end, &breaks_at_space);
-    int n = end - first;
-    void* room = n > 0 ? arena.allocate(n * sizeof(CharInfo), alignof(CharInfo)) : nullptr;
-    keep(static_cast<CharInfo*>(room), false, text + first, n, breaks_at_space);
-    return next;
-}
-
 void LineInfo::set_text(unsigned short* text, int start, int end, bool justifiable)
 {
     int n = end > start ? end - start : 0;
-    keep(n > 0 ? new CharInfo[n] : nullptr, true, text + start, n, justifiable);
+    CharInfo* own = n > 0 ? new CharInfo[n] : nullptr;
+    for (int k = 0; k < n; k++)
+        own[k].ch = text[start + k];
+    show(own, n, justifiable);
+    owned = true;
 }
 
-void LineInfo::keep(CharInfo* storage, bool own, const unsigned short* text, int n, bool justifiable)
+void LineInfo::show(CharInfo* storage, int count, bool justifiable)
 {
-    for (int k = 0; k < n; k++)
-        storage[k].ch = text[k];
     if (owned)
         delete[] chars;
     chars = storage;
-    owned = own;
-    count = n;
+    owned = false;
+    this->count = count;
     this->justifiable = justifiable;
     formatted = false;
 }
 
+const unsigned short* LineInfo::widths_of(const BitmapFont* font)
+{
+    const unsigned short* table = font ? font->get_width_table() : nullptr;
+    return table ? table : NO_WIDTHS;
+}
+
 void LineInfo::format()
 {
-    const BitmapFont* measure = font;
-    long x = 0;
+    const unsigned short* width = widths_of(font);
+    long long x = 0;
+    // The spaces that the justification widens: every space after the line's first non-space.
+    int gaps = 0;
+    bool seen = false;
     for (int k = 0; k < count; k++) {
         chars[k].x = to_position(x);
-        x += width_of(measure, chars[k].ch);
+        x += width[chars[k].ch];
+        if (chars[k].ch != space_char)
+            seen = true;
+        else if (seen)
+            gaps++;
     }
 
-    if (justify && justifiable) {
-        long extra = max_width - x;
-        int gaps = 0;
-        bool seen = false;
+    if (justify && justifiable && gaps > 0) {
+        double step = static_cast<double>(max_width - x) / gaps;
+        double acc = 0.0;
+        seen = false;
         for (int k = 0; k < count; k++) {
             if (chars[k].ch != space_char)
                 seen = true;
             else if (seen)
-                gaps++;
-        }
-        if (gaps > 0) {
-            double step = static_cast<double>(extra) / gaps;
-            double acc = 0.0;
-            seen = false;
-            for (int k = 0; k < count; k++) {
-                if (chars[k].ch != space_char)
-                    seen = true;
-                else if (seen)
-                    acc += step;
-                chars[k].x = to_position(std::lround(chars[k].x + acc));
-            }
+                acc += step;
+            chars[k].x = to_position(nearest(chars[k].x + acc));
         }
     }
     formatted = true;
@@ -155,9 +158,10 @@ void LineInfo::render(SDL_Surface* target, int x, int y)
         format();
     if (!font)
         return;
+    const unsigned short* width = widths_of(font);
     for (int k = 0; k < count; k++) {
         // Characters the font lacks draw nothing; skipping them spares a glyph search.
-        if (font->get_width_unicode(chars[k].ch) == 0)
+        if (width[chars[k].ch] == 0)
             continue;
         font->draw_unicode(chars[k].ch, target, x + chars[k].x, y);
     }

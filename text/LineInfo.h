@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 class BitmapFont;
-class LineArena;
 
 // One line of the document on screen: the characters that fit the page width, with positions.
 class LineInfo {
@@ -15,10 +14,10 @@ public:
     LineInfo& operator=(const LineInfo&) = delete;
 
     int process_text(unsigned short* text, int first);
-    // As above, with the characters kept in `arena` rather than in an array of the line's own;
-    // the arena must outlive the line.
-    int process_text(unsigned short* text, int first, LineArena& arena);
     void set_text(unsigned short* text, int start, int end, bool justifiable);
+    // Makes the line show `count` characters that the caller holds, their codes filled in, rather
+    // than an array of its own; their positions are computed here. The storage must outlive its use.
+    void show(CharInfo* storage, int count, bool justifiable);
     void format();
     void render(SDL_Surface* target, int x, int y);
 
@@ -32,12 +31,12 @@ public:
     static void set_font(BitmapFont* f) { font = f; }
     static void set_justify(bool j) { justify = j; }
     static void set_space_char(unsigned short c) { space_char = c; }
+    // The width of every code in `font`, or widths of 0 without a (loaded) font.
+    static const unsigned short* widths_of(const BitmapFont* font);
 
 private:
     // Where the next line begins (-1 at the end of the text), with this line's end and kind.
     static int find_break(const unsigned short* text, int first, int* end, bool* justifiable);
-    // Copies n characters into `storage`, which becomes the line's characters.
-    void keep(CharInfo* storage, bool own, const unsigned short* text, int n, bool justifiable);
 
     bool justifiable { false };
     bool formatted { false };

@@ -2,9 +2,8 @@
 
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
-#include "graphics/Encoding.h"
 #include "graphics/Unicode.h"
-#include "text/LineInfo.h"
+#include "text/LineBreaker.h"
 
 #include <climits>
 #include <cmath>
@@ -13,10 +12,7 @@
 
 namespace {
 
-const char INDENT[] = "   ";
-const int INDENT_LENGTH = 3;
-// A conversion buffer grown past this for one freak line is given back afterwards.
-const size_t KEPT_BUFFER_CODES = 1 << 16;
+const unsigned short SPACE = 0x20;
 
 int clamp_to_int(long long value)
 {
@@ -35,123 +31,132 @@ PlainTextRenderer::PlainTextRenderer(Options* options)
     reset();
 }
 
-PlainTextRenderer::~PlainTextRenderer()
-{
-    reset();
-}
-
 void PlainTextRenderer::reset()
 {
-    // The lines and their characters live in the arena: end each line, then free the blocks.
-    for (int i = 0; i < line_count; i++)
-        line_at(i)->~LineInfo();
-    line_count = 0;
-    line_runs.clear();
-    line_runs.shrink_to_fit();
-    arena.clear();
+    index.clear();
+    text.clear();
+    shown.show(nullptr, 0, false);
+    std::vector<CharInfo>().swap(shown_chars);
 
-    LineInfo::set_max_width(viewport_width - options->get_margin());
+    // A margin from a hand-edited options file may be anything an int holds.
+    layout_width = clamp_to_int(static_cast<long long>(viewport_width) - options->get_margin());
+    layout_font = font;
+    LineInfo::set_max_width(layout_width);
     LineInfo::set_font(font);
-    LineInfo::set_space_char(0x20);
+    LineInfo::set_space_char(SPACE);
     LineInfo::set_justify(options->get_justify());
 
     position = 0;
     max_position = -viewport_height;
 }
 
-// Converts one source line into the reusable buffer, with the paragraph indentation in front when
-// it applies, and returns the zero-terminated wide string. The text ends at its first zero byte
-// whichever the encoding, as a C string would.
-unsigned short* PlainTextRenderer::to_wide(const std::string& line, int encoding)
+void PlainTextRenderer::add_line(std::string line, int encoding)
 {
-    const char* bytes = line.data();
-    const void* zero = std::memchr(bytes, 0, line.size());
-    const size_t length = zero ? static_cast<const char*>(zero) - bytes : line.size();
+    // The line's text ends at its first zero byte, as a C string would; the indentation is decided
+    // on the whole line.
+    const void* zero = std::memchr(line.data(), 0, line.size());
+    const size_t length = zero ? static_cast<const char*>(zero) - line.data() : line.size();
     const bool indent = options->get_indent() && line.size() >= 2 && line[0] != ' ';
-    const size_t lead = indent ? INDENT_LENGTH : 0;
+    const size_t begin = text.size();
+    text.append(line.data(), length);
+    LineBreaker breaker(LineInfo::widths_of(layout_font), layout_width, encoding, index);
+    const int before = index.count();
+    try {
+        breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text.size()), indent);
+    } catch (const std::bad_alloc&) {
+        count_lines(index.count() - before);
+        throw;
+    }
+    count_lines(index.count() - before);
+}
 
-    // Positions in a line are ints; a line beyond that is treated like running out of memory.
-    if (length > static_cast<size_t>(INT_MAX) - lead - 1)
-        throw std::bad_alloc();
-    if (wide.size() < length + lead + 1)
-        wide.resize(length + lead + 1);
+void PlainTextRenderer::add_book(BookBytes& book, int encoding)
+{
+    const size_t from = text.size();
+    if (from == 0)
+        text.swap(book);
+    else
+        text.append(reinterpret_cast<const char*>(book.data()), book.size());
+    lay_out_from(from, encoding);
+}
 
-    unsigned short* out = wide.data();
-    for (size_t k = 0; k < lead; k++)
-        *out++ = static_cast<unsigned char>(INDENT[k]);
+void PlainTextRenderer::lay_out_from(size_t from, int encoding)
+{
+    const char* bytes = reinterpret_cast<const char*>(text.data());
+    const size_t size = text.size();
+    LineBreaker breaker(LineInfo::widths_of(layout_font), layout_width, encoding, index);
+    size_t begin = from;
+    for (;;) {
+        const void* feed = size > begin ? std::memchr(bytes + begin, '\n', size - begin) : nullptr;
+        const size_t end = feed ? static_cast<const char*>(feed) - bytes : size;
+        lay_out_source_line(breaker, begin, end);
+        if (!feed)
+            return;
+        begin = end + 1;
+    }
+}
 
-    const unsigned char* in = reinterpret_cast<const unsigned char*>(bytes);
-    if (encoding == ENCODING_UTF8) {
-        size_t i = 0;
-        while (i < length) {
+void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end)
+{
+    const char* bytes = reinterpret_cast<const char*>(text.data());
+    const void* zero = end > begin ? std::memchr(bytes + begin, 0, end - begin) : nullptr;
+    const size_t text_end = zero ? static_cast<const char*>(zero) - bytes : end;
+    const bool indent = options->get_indent() && end - begin >= 2 && bytes[begin] != ' ';
+    const int before = index.count();
+    try {
+        breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text_end), indent);
+    } catch (const std::bad_alloc&) {
+        count_lines(index.count() - before);
+        throw;
+    }
+    count_lines(index.count() - before);
+}
+
+void PlainTextRenderer::count_lines(int added)
+{
+    const long long height = font ? font->get_height() : 0;
+    max_position = clamp_to_int(max_position + added * height);
+}
+
+bool PlainTextRenderer::show(int line) const
+{
+    const LineEntry entry = index.at(line);
+    const unsigned char* bytes = text.data();
+    const uint32_t start = entry.start();
+    const uint32_t end = entry.end();
+    try {
+        if (shown_chars.size() < entry.lead() + static_cast<size_t>(end - start))
+            shown_chars.resize(entry.lead() + static_cast<size_t>(end - start));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    CharInfo* out = shown_chars.data();
+    for (int k = 0; k < entry.lead(); k++)
+        (out++)->ch = SPACE;
+    if (entry.utf8()) {
+        for (uint32_t i = start; i < end;) {
             // Bytes below 0xC0 are sequences of their own and stand for themselves.
-            if (in[i] < 0xC0) {
-                *out++ = in[i++];
+            if (bytes[i] < 0xC0) {
+                (out++)->ch = bytes[i++];
                 continue;
             }
             int used = 0;
-            *out++ = util::utf8_decode_one(in + i, static_cast<int>(length - i), &used);
-            i += used;
+            (out++)->ch = util::utf8_decode_one(bytes + i, static_cast<int>(end - i), &used);
+            i += static_cast<uint32_t>(used);
         }
     } else {
-        for (size_t i = 0; i < length; i++)
-            *out++ = in[i];
+        for (uint32_t i = start; i < end; i++)
+            (out++)->ch = bytes[i];
     }
-    *out = 0;
-    return wide.data();
-}
-
-void PlainTextRenderer::release_wide_buffer()
-{
-    std::vector<unsigned short>().swap(wide);
-}
-
-void PlainTextRenderer::add_line(std::string line, int encoding)
-{
-    try {
-        unsigned short* text = to_wide(line, encoding);
-        int next = 0;
-        do {
-            LineInfo* laid_out = new (room_for_next_line()) LineInfo();
-            try {
-                next = laid_out->process_text(text, next, arena);
-            } catch (const std::bad_alloc&) {
-                laid_out->~LineInfo();
-                throw;
-            }
-            line_count++;
-            int height = font ? font->get_height() : 0;
-            max_position = max_position > INT_MAX - height ? INT_MAX : max_position + height;
-        } while (next != -1);
-    } catch (const std::bad_alloc&) {
-        // What was laid out stays; the buffer goes back so the reader has room to show it.
-        release_wide_buffer();
-        throw;
-    }
-    if (wide.size() > KEPT_BUFFER_CODES)
-        release_wide_buffer();
+    shown.show(shown_chars.data(), static_cast<int>(out - shown_chars.data()), entry.justifiable());
+    return true;
 }
 
 const LineInfo* PlainTextRenderer::get_line(int index) const
 {
-    return line_at(index);
-}
-
-LineInfo* PlainTextRenderer::line_at(int index) const
-{
-    return line_runs[index / LINES_PER_RUN] + index % LINES_PER_RUN;
-}
-
-// Where the next line goes, a new run being taken from the arena when the last one is full.
-LineInfo* PlainTextRenderer::room_for_next_line()
-{
-    const size_t run = static_cast<size_t>(line_count / LINES_PER_RUN);
-    if (run == line_runs.size()) {
-        // A run that cannot be listed stays behind in the arena, which frees it at the reset.
-        void* room = arena.allocate(LINES_PER_RUN * sizeof(LineInfo), alignof(LineInfo));
-        line_runs.push_back(static_cast<LineInfo*>(room));
-    }
-    return line_at(line_count);
+    if (!show(index))
+        shown.show(nullptr, 0, false);
+    return &shown;
 }
 
 void PlainTextRenderer::set_viewport_height(int height)
@@ -170,8 +175,11 @@ void PlainTextRenderer::render(SDL_Surface* target)
         return;
     int i = position / h;
     int x = options->get_margin() >> 1;
-    for (int y = 0; y + h <= viewport_height && i >= 0 && i < line_count; y += h, i++)
-        line_at(i)->render(target, x, y);
+    for (int y = 0; y + h <= viewport_height && i >= 0 && i < index.count(); y += h, i++) {
+        // A line too long to decode in the memory left is not drawn.
+        if (show(i))
+            shown.render(target, x, y);
+    }
 }
 
 void PlainTextRenderer::scroll_by(int pixels)

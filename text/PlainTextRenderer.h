@@ -1,20 +1,26 @@
 #pragma once
 
-#include "text/LineArena.h"
+#include "text/BookBytes.h"
+#include "text/CharInfo.h"
+#include "text/LineIndex.h"
+#include "text/LineInfo.h"
 #include "text/TextRenderer.h"
 #include <vector>
 
-class LineInfo;
+class LineBreaker;
 class Options;
 
-// The renderer for plain text: word-wrapped lines stacked at the font's line height.
+// The renderer for plain text: word-wrapped lines stacked at the font's line height. The document's
+// bytes are kept once, with an index of where each laid-out line lies in them; a line's characters
+// are decoded and placed only when it is drawn.
 class PlainTextRenderer : public TextRenderer {
 public:
     explicit PlainTextRenderer(Options* options);
-    ~PlainTextRenderer() override;
+    ~PlainTextRenderer() override = default;
 
     void reset() override;
     void add_line(std::string line, int encoding) override;
+    void add_book(BookBytes& book, int encoding) override;
     void set_font(BitmapFont* font) override { this->font = font; }
     void set_viewport_width(int width) override { viewport_width = width; }
     void set_viewport_height(int height) override;
@@ -32,23 +38,18 @@ public:
     int get_position() const { return position; }
     int get_max_position() const { return max_position; }
     int get_lines_per_page() const { return lines_per_page; }
-    int get_line_count() const { return line_count; }
+    int get_line_count() const { return index.count(); }
+    // Laid-out line `index` with its characters; valid until the next call or the next draw.
     const LineInfo* get_line(int index) const;
 
 private:
-    // Lines are kept in runs of this many, each run a block of the arena.
-    static const int LINES_PER_RUN = 4096;
+    // Lays out the source lines in the kept bytes from `from` to their end.
+    void lay_out_from(size_t from, int encoding);
+    void lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end);
+    void count_lines(int added);
+    // Decodes a laid-out line into the shown line; false when there is no memory to hold it.
+    bool show(int line) const;
 
-    unsigned short* to_wide(const std::string& line, int encoding);
-    void release_wide_buffer();
-    LineInfo* line_at(int index) const;
-    LineInfo* room_for_next_line();
-
-    // The laid-out lines in runs: the list grows a run at a time and is never copied, where a list
-    // of one pointer per line would cost eight bytes more a line and, as it grew, for a moment
-    // twice its size.
-    std::vector<LineInfo*> line_runs;
-    int line_count { 0 };
     int viewport_width { 0 };
     int viewport_height { 0 };
     int lines_per_page { 0 };
@@ -56,8 +57,14 @@ private:
     int max_position { 0 };
     Options* options { nullptr };
     BitmapFont* font { nullptr };
-    // Reused for every source line, so that converting a line costs no allocation.
-    std::vector<unsigned short> wide;
-    // Holds the runs of lines and the lines' characters.
-    LineArena arena;
+
+    // What the last reset laid out with: the font measuring and the width of the column.
+    BitmapFont* layout_font { nullptr };
+    int layout_width { 0 };
+    // The document's bytes and where each laid-out line lies in them.
+    BookBytes text;
+    LineIndex index;
+    // The line being drawn or handed out, with room for its characters, reused line after line.
+    mutable LineInfo shown;
+    mutable std::vector<CharInfo> shown_chars;
 };

@@ -1,8 +1,9 @@
 #include "text/Text.h"
 
+#include "text/BookBytes.h"
 #include "text/TextRenderer.h"
 
-#include <fstream>
+#include <cstdio>
 #include <new>
 
 void Text::set_renderer(TextRenderer* renderer)
@@ -40,22 +41,22 @@ void Text::set_file(const std::string& name, int encoding)
 void Text::load()
 {
     renderer->reset();
+    // The file is read whole into one buffer, which the renderer keeps as the document's text.
+    BookBytes book;
+    const BookBytes::ReadResult read = book.read_file(filename);
+    if (read == BookBytes::READ_MISSING)
+        return;
+    bool whole = read == BookBytes::READ_WHOLE;
     try {
-        std::ifstream in(filename.c_str());
-        std::string line;
-        // The read that meets the end of the file is handed over too, so a file ending in a line
-        // feed ends with an empty line and an empty file is one empty line.
-        while (!in.eof() && !in.fail()) {
-            std::getline(in, line, '\n');
-            // The line reader swallows running out of memory and marks the stream bad; what it
-            // holds then is only part of a line.
-            if (in.bad())
-                break;
-            renderer->add_line(line, encoding);
-        }
+        // Of a book cut short to nothing there is no line to show, not even an empty one.
+        if (whole || book.size() > 0)
+            renderer->add_book(book, encoding);
     } catch (const std::bad_alloc&) {
         // A book too big for memory: keep the lines laid out so far and show that much of it.
+        whole = false;
     }
+    if (!whole)
+        std::fprintf(stderr, "Not enough memory for all of %s: only its beginning is shown\n", filename.c_str());
 }
 
 void Text::reload()

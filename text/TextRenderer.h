@@ -4,6 +4,7 @@
 #include <string>
 
 class BitmapFont;
+class BookBytes;
 
 // Lays a document's lines out, keeps the reading position and draws the page there.
 class TextRenderer {
@@ -11,6 +12,10 @@ public:
     virtual ~TextRenderer() = default;
     virtual void reset() = 0;
     virtual void add_line(std::string line, int encoding) = 0;
+    // Lays out a whole document: each run of bytes up to a line feed, and the run after the last
+    // one, is a source line. The renderer may take the bytes over, leaving `book` empty. This one
+    // hands each line to add_line.
+    virtual void add_book(BookBytes& book, int encoding);
     virtual void set_font(BitmapFont* font) = 0;
     virtual void set_viewport_width(int width) = 0;
     virtual void set_viewport_height(int height) = 0;

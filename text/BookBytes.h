@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The bytes of a document, held once: a read-only mapping of its file, the file read whole into one
+// buffer when it cannot be mapped, or bytes gathered line by line.
+class BookBytes {
+public:
+    enum ReadResult {
+        READ_MISSING, // the file could not be opened: there is no text at all
+        READ_WHOLE,   // every byte of the file is held
+        READ_PART,    // memory ran short: only the file's first lines are held
+    };
+
+    // Offsets into a book are kept in 30 bits, so a book holds less than a gigabyte.
+    static constexpr size_t MAX_BYTES = (size_t(1) << 30) - 1;
+
+    BookBytes() = default;
+    ~BookBytes();
+    BookBytes(const BookBytes&) = delete;
+    BookBytes& operator=(const BookBytes&) = delete;
+
+    // Replaces what is held with the bytes of `path`: the file mapped, or else read into one buffer
+    // the size of the file. When that much memory cannot be had, keeps the whole lines that fit in
+    // half of what could be had, so that laying them out and drawing them still find room.
+    ReadResult read_file(const std::string& path);
+    // Adds bytes at the end; throws std::bad_alloc when memory runs out, keeping what was held.
+    void append(const char* data, size_t count);
+    void clear();
+    void swap(BookBytes& other);
+
+    const unsigned char* data() const { return bytes; }
+    size_t size() const { return used; }
+
+private:
+    bool map_file(int fd, size_t size);
+    void release();
+    bool reserve_exactly(size_t wanted);
+    size_t read_regular(int fd, size_t file_size);
+    void read_stream(int fd);
+    void keep_whole_lines();
+
+    unsigned char* bytes { nullptr };
+    size_t used { 0 };
+    size_t capacity { 0 };
+    // Whether `bytes` is a mapping of the file rather than an array of ours.
+    bool mapped { false };
+};

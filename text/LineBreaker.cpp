@@ -1,0 +1,193 @@
+#include "text/LineBreaker.h"
+
+#include "graphics/Encoding.h"
+#include "graphics/Unicode.h"
+#include "text/LineIndex.h"
+
+#include <cstddef>
+
+namespace {
+
+const unsigned short SPACE = 0x20;
+const int INDENT_SPACES = 3;
+const uint32_t NO_BREAK = UINT32_MAX;
+
+// Decodes the UTF-8 sequence that begins with the byte at i (0xC0 or above), reading no further
+// than `end`; two-byte sequences, the accented letters, are taken here without a call.
+inline unsigned int decode(const unsigned char* bytes, uint32_t i, uint32_t end, uint32_t* used)
+{
+    if (bytes[i] < 0xE0 && end - i >= 2) {
+        *used = 2;
+        return ((bytes[i] & 0x1Fu) << 6) | (bytes[i + 1] & 0x3Fu);
+    }
+    int n = 0;
+    unsigned int c = util::utf8_decode_one(bytes + i, static_cast<int>(end - i), &n);
+    *used = static_cast<uint32_t>(n);
+    return c;
+}
+
+}
+
+LineBreaker::LineBreaker(const unsigned short* widths, int max_width, int encoding, LineIndex& index)
+    : widths(widths)
+    , max_width(max_width)
+    , utf8(encoding == ENCODING_UTF8)
+    , index(index)
+{
+    for (int b = 0; b < 256; b++)
+        quick_widths[b] = utf8 && b >= 0xC0 ? UINT32_MAX : widths[b];
+}
+
+void LineBreaker::lay_out(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent)
+{
+    if (utf8)
+        lay_out_in<true>(bytes, begin, end, indent);
+    else
+        lay_out_in<false>(bytes, begin, end, indent);
+}
+
+// The line being filled starts at byte `first` after `lead` indentation spaces and has `room`
+// pixels left (negative on a column of negative width). A break falls after the last letter of a
+// word: `break_at` is the byte of the space that follows it, noted before the fit test, so that a
+// space which itself does not fit still ends the line after that word. When a character does not
+// fit, the line ends at the last break (dropping that one space) and the characters after it carry
+// their widths over to the next line, or, with no break, the character begins the next line; a
+// character wider than a whole line goes alone on a line, so that the layout always moves on.
+template <bool UTF8>
+void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent)
+{
+    const unsigned short* width = widths;
+    uint32_t first = begin;
+    int lead = 0;
+    bool empty = true;
+    int room = max_width;
+    bool after_space = false;
+    uint32_t break_at = NO_BREAK;
+    int room_after_break = 0;
+    // The last character went alone on a line; if it was the text's last, no line follows.
+    bool alone = false;
+
+    // A sequence that decodes to 0 ends the text, as a zero byte does; this matters before the
+    // indentation when it is the text's first character.
+    uint32_t skipped = 0;
+    if (UTF8 && begin < end && bytes[begin] >= 0xC0 && decode(bytes, begin, end, &skipped) == 0)
+        end = begin;
+
+    // The indentation: spaces after spaces are never a break, so only a column narrower than a
+    // space cuts them.
+    const int space_width = width[SPACE];
+    for (int k = 0; indent && k < INDENT_SPACES; k++) {
+        if (space_width > room && !empty) {
+            index.push(first, lead, first, UTF8, false);
+            lead = 0;
+            empty = true;
+            room = max_width;
+        }
+        alone = space_width > room;
+        if (alone) {
+            index.push(first, lead + 1, first, UTF8, false);
+            lead = 0;
+        } else {
+            room -= space_width;
+            lead++;
+            empty = false;
+        }
+        after_space = true;
+    }
+
+    uint32_t i = begin;
+    while (i < end) {
+        // Characters of one byte that fit, the common case, are taken with one test each (the
+        // first bytes of UTF-8 sequences have a width no room holds in this table). The last space
+        // taken is noted without a branch; afterwards the run of spaces it ends is walked back to
+        // its first space, the break, unless that run begins the line or follows a space.
+        if (room >= 0) {
+            size_t k = i;
+            size_t last_space = NO_BREAK;
+            int room_after_space = 0;
+            for (; k < end; k++) {
+                const unsigned int b = bytes[k];
+                const uint32_t w = quick_widths[b];
+                if (w > static_cast<uint32_t>(room))
+                    break;
+                room -= static_cast<int>(w);
+                const bool space = b == SPACE;
+                last_space = space ? k : last_space;
+                room_after_space = space ? room : room_after_space;
+            }
+            if (k != i) {
+                if (last_space != NO_BREAK) {
+                    size_t run = last_space;
+                    while (run > i && bytes[run - 1] == SPACE) {
+                        run--;
+                        room_after_space += space_width;
+                    }
+                    if (run > i || !(after_space || empty)) {
+                        break_at = static_cast<uint32_t>(run);
+                        room_after_break = room_after_space;
+                    }
+                }
+                empty = false;
+                alone = false;
+                after_space = bytes[k - 1] == SPACE;
+                i = static_cast<uint32_t>(k);
+                if (i == end)
+                    break;
+            }
+        }
+
+        unsigned int c = bytes[i];
+        uint32_t used = 1;
+        if (UTF8 && c >= 0xC0) {
+            c = decode(bytes, i, end, &used);
+            if (c == 0) {
+                end = i;
+                break;
+            }
+        }
+        const int w = width[c];
+        const bool space = c == SPACE;
+        if (space && !after_space && !empty)
+            break_at = i;
+        while (w > room) {
+            if (break_at != NO_BREAK) {
+                index.push(first, lead, break_at, UTF8, true);
+                lead = 0;
+                first = break_at + 1;
+                if (break_at == i) {
+                    // The space that did not fit is the one dropped.
+                    break_at = NO_BREAK;
+                    empty = true;
+                    room = max_width;
+                    goto next_character;
+                }
+                empty = first == i;
+                room = max_width - (room_after_break - room);
+                break_at = NO_BREAK;
+            } else if (empty) {
+                index.push(first, lead, i + used, UTF8, false);
+                lead = 0;
+                first = i + used;
+                room = max_width;
+                alone = true;
+                goto next_character;
+            } else {
+                index.push(first, lead, i, UTF8, false);
+                lead = 0;
+                first = i;
+                empty = true;
+                room = max_width;
+            }
+        }
+        room -= w;
+        empty = false;
+        alone = false;
+        if (break_at == i)
+            room_after_break = room;
+    next_character:
+        after_space = space;
+        i += used;
+    }
+    if (!(alone && first == end))
+        index.push(first, lead, end, UTF8, false);
+}

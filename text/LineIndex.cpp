@@ -1,0 +1,33 @@
+#include "text/LineIndex.h"
+
+#include <climits>
+#include <new>
+
+LineIndex::~LineIndex()
+{
+    clear();
+}
+
+void LineIndex::clear()
+{
+    for (LineEntry* run : runs)
+        delete[] run;
+    runs.clear();
+    runs.shrink_to_fit();
+    next = nullptr;
+    left = 0;
+    lines = 0;
+}
+
+void LineIndex::add_run()
+{
+    // Line numbers are ints; a document beyond that is treated like running out of memory.
+    if (lines > INT_MAX - LINES_PER_RUN)
+        throw std::bad_alloc();
+    // The list has room before the run is taken, so that nothing is lost if it cannot grow.
+    if (runs.size() == runs.capacity())
+        runs.reserve(runs.size() * 2 + 16);
+    runs.push_back(new LineEntry[LINES_PER_RUN]);
+    next = runs.back();
+    left = LINES_PER_RUN;
+}
