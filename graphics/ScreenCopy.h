@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL.h>
+
+// A picture's pixels kept a second time in a drawing surface's format (the screen's), made once,
+// so that drawing there copies pixels instead of converting each one. The copy is keyed to leave
+// out exactly the pixels the picture's own colour key leaves out, and draws the very same pixels.
+class ScreenCopy {
+public:
+    ScreenCopy() = default;
+    ~ScreenCopy();
+    ScreenCopy(const ScreenCopy&) = delete;
+    ScreenCopy& operator=(const ScreenCopy&) = delete;
+
+    // Makes the copy of `image` for `format`, unless one was already tried or none is needed.
+    void make(SDL_Surface* image, const SDL_PixelFormat* format);
+    // The surface to blit onto `target`: the copy when it is in the target's format, else the
+    // image itself (the copy is made first when none has been tried yet).
+    SDL_Surface* source_for(SDL_Surface* image, SDL_Surface* target);
+    void clear();
+
+private:
+    SDL_Surface* copy { nullptr };
+    bool tried { false };
+};
+
+namespace pixels {
+// A pixel's bytes, in memory order, make the low bytes of its value. Rows must be locked where
+// their surface needs it.
+Uint32 read_value(const Uint8* row, int x, int bytes);
+void write_value(Uint8* row, int x, int bytes, Uint32 value);
+bool same_format(const SDL_PixelFormat* a, const SDL_PixelFormat* b);
+}
