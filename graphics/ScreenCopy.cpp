@@ -1,53 +1,9 @@
 #include "graphics/ScreenCopy.h"
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace pixels {
-
-Uint32 read_value(const Uint8* row, int x, int bytes)
-{
-    switch (bytes) {
-    case 1:
-        return row[x];
-    case 2: {
-        Uint16 v;
-        std::memcpy(&v, row + 2 * x, 2);
-        return v;
-    }
-    case 4: {
-        Uint32 v;
-        std::memcpy(&v, row + 4 * x, 4);
-        return v;
-    }
-    default: {
-        Uint32 v = 0;
-        std::memcpy(reinterpret_cast<Uint8*>(&v) + (SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0), row + 3 * x, 3);
-        return v;
-    }
-    }
-}
-
-void write_value(Uint8* row, int x, int bytes, Uint32 value)
-{
-    switch (bytes) {
-    case 1:
-        row[x] = static_cast<Uint8>(value);
-        break;
-    case 2: {
-        const Uint16 v = static_cast<Uint16>(value);
-        std::memcpy(row + 2 * x, &v, 2);
-        break;
-    }
-    case 4:
-        std::memcpy(row + 4 * x, &value, 4);
-        break;
-    default:
-        std::memcpy(row + 3 * x, reinterpret_cast<const Uint8*>(&value) + (SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0), 3);
-        break;
-    }
-}
 
 bool same_format(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
 {
@@ -79,31 +35,15 @@ void each_pixel(const SDL_Surface* image, SDL_Surface* copy, Visit visit)
     }
 }
 
-// The lowest value with no alpha bit that is not among the sorted `used` values; false when there is none.
-bool unused_value(const std::vector<Uint32>& used, int bytes, Uint32 alpha, Uint32* found)
-{
-    const Uint64 last = bytes >= 4 ? 0xFFFFFFFFull : (1ull << (8 * bytes)) - 1;
-    size_t i = 0;
-    for (Uint64 v = 0; v <= last; v++) {
-        if (v & alpha)
-            continue;
-        while (i < used.size() && used[i] < v)
-            i++;
-        if (i == used.size() || used[i] != v) {
-            *found = static_cast<Uint32>(v);
-            return true;
-        }
-    }
-    return false;
-}
-
 // Gives the copy a colour key that leaves out exactly the pixels the image's own key leaves out.
 // That is the key colour in the copy's format, unless a drawn pixel has come out as the same
 // value: with fewer bits per colour, a shade one step from the key cannot be told from it, yet
-// it is drawn and must stay drawn. Then the left-out pixels take a value no drawn pixel has.
-// A picture whose key leaves nothing out gets no key, so drawing it is a plain copy of rows.
+// it is drawn and must stay drawn. Then the left-out pixels take the lowest value below 65 536
+// (without alpha bits) that no drawn pixel has; with none free, no copy is made. A picture whose
+// key leaves nothing out gets no key, so drawing it is a plain copy of rows.
 bool key_copy(SDL_Surface* image, SDL_Surface* copy)
 {
+    const Uint32 values = 65536;
     const int bytes = copy->format->BytesPerPixel;
     const Uint32 alpha = copy->format->Amask;
     Uint8 r, g, b;
@@ -114,7 +54,7 @@ bool key_copy(SDL_Surface* image, SDL_Surface* copy)
     bool any_left_out = false;
     bool clash = false;
     bool rewrite = false;
-    std::vector<Uint32> drawn;
+    std::vector<bool> drawn(values, false);
     each_pixel(image, copy, [&](Uint8* row, int x, bool left_out) {
         const Uint32 value = read_value(row, x, bytes) & ~alpha;
         if (left_out) {
@@ -122,14 +62,19 @@ bool key_copy(SDL_Surface* image, SDL_Surface* copy)
             rewrite = rewrite || value != key;
         } else {
             clash = clash || value == key;
-            if (drawn.empty() || drawn.back() != value)
-                drawn.push_back(value);
+            if (value < values)
+                drawn[value] = true;
         }
     });
     bool ok = true;
     if (any_left_out && clash) {
-        std::sort(drawn.begin(), drawn.end());
-        ok = unused_value(drawn, bytes, alpha, &key);
+        ok = false;
+        for (Uint32 v = 0; v < values && !ok; v++) {
+            if (!(v & alpha) && !drawn[v]) {
+                key = v;
+                ok = true;
+            }
+        }
         rewrite = true;
     }
     if (ok && any_left_out && rewrite) {
