@@ -53,21 +53,25 @@ ten_seconds() {
     awk -v v=$((v1 - v0)) -v b=$((b1 - b0)) -v t="$TICKS" 'BEGIN { printf "%.2f %.2f", v / t, b / t }'
 }
 
-for n in $(seq 150 199); do [ -e "/tmp/.X$n-lock" ] || { DISPLAY=":$n"; break; }; done
-export DISPLAY
-Xvfb "$DISPLAY" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
 XVFB_PID=$!
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 1 300); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+DISPLAY=":$(head -1 "$WORK/display")"
+export DISPLAY
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
 
 cd "$WORK"
-env -u SDL_VIDEODRIVER ./vellum >/dev/null 2>&1 &
+env -u SDL_VIDEODRIVER ./vellum >/dev/null 2>"$WORK/vellum-stderr.txt" &
 VELLUM_PID=$!
 sleep 3
+kill -0 "$VELLUM_PID" 2>/dev/null || { echo "vellum did not start: $(cat "$WORK/vellum-stderr.txt")" >&2; exit 1; }
 xdotool mousemove 5 5
 MENU=$(ten_seconds)
 # The file selector, its first file (after ".."), the reader.
 for k in b Down b; do xdotool key "$k"; sleep 0.5; done
 sleep 3
+kill -0 "$VELLUM_PID" 2>/dev/null || { echo "vellum ended on the way to the reader" >&2; exit 1; }
 READER=$(ten_seconds)
 kill -TERM "$VELLUM_PID"
 wait "$VELLUM_PID" || true
