@@ -54,7 +54,7 @@ ten_seconds() {
 }
 
 # Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 1 300); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 DISPLAY=":$(head -1 "$WORK/display")"
@@ -62,9 +62,14 @@ export DISPLAY
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
 
 cd "$WORK"
-env -u SDL_VIDEODRIVER ./vellum >/dev/null 2>"$WORK/vellum-stderr.txt" &
-VELLUM_PID=$!
-sleep 3
+for _ in $(seq 1 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# On a busy machine the first connection can fail; try a few times.
+for _ in 1 2 3; do
+    env -u SDL_VIDEODRIVER ./vellum >/dev/null 2>"$WORK/vellum-stderr.txt" &
+    VELLUM_PID=$!
+    sleep 3
+    kill -0 "$VELLUM_PID" 2>/dev/null && break
+done
 kill -0 "$VELLUM_PID" 2>/dev/null || { echo "vellum did not start: $(cat "$WORK/vellum-stderr.txt")" >&2; exit 1; }
 xdotool mousemove 5 5
 MENU=$(ten_seconds)
@@ -119,4 +124,4 @@ echo "$BACKGROUNDS" | while read -r skin copy file; do
 done
 echo "| instructions from B on a book to its first page, beyond loading and laying it out | $(millions "$OPEN") | | ≤ 4 M |"
 set -- $SCHEDULE
-echo "| repeat schedule, Down held 2 s with real sleeping | $2 steps, the farthest $4 ms from its due time | | every step within 2 ms |"
+echo "| repeat schedule, Down held 2 s with real sleeping | $2 steps; $4 of the $6 repeats within 2 ms of their due time, the farthest $8 ms | | every step within 2 ms |"

@@ -149,15 +149,19 @@ int schedule(Uint32 length_ms)
 
     // Step k falls due the delay after step k - 1: 200 ms, then 5 ms less each time, at least 10.
     double worst = 0;
+    int within = 0;
     Uint32 delay = ReaderState::FIRST_REPEAT_DELAY;
     for (size_t k = 1; k < schedule_run.steps.size(); k++) {
         const double off = schedule_run.steps[k] - (schedule_run.steps[k - 1] + delay);
         worst = std::fmax(worst, std::fabs(off));
+        within += std::fabs(off) <= 2.0 ? 1 : 0;
         delay = delay - ReaderState::REPEAT_STEP < ReaderState::SHORTEST_REPEAT_DELAY
             ? ReaderState::SHORTEST_REPEAT_DELAY
             : delay - ReaderState::REPEAT_STEP;
     }
-    std::printf("steps %zu worst %.2f ms cpu %.3f s\n", schedule_run.steps.size(), worst, cpu);
+    // The first step comes at once; each later one has a due time.
+    std::printf("steps %zu within_2ms %d of %zu worst %.2f ms cpu %.3f s\n", schedule_run.steps.size(), within,
+        schedule_run.steps.empty() ? 0 : schedule_run.steps.size() - 1, worst, cpu);
     return 0;
 }
 
