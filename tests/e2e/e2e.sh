@@ -171,6 +171,8 @@ ends_writing_nothing() { # what, close|term
 }
 if [ -n "$close_window" ]; then
   ends_writing_nothing "the window's close button" close
+else
+  echo "skipped: the close button (no close_window tool given)"
 fi
 ends_writing_nothing "SIGTERM" term
 
