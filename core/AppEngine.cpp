@@ -1,5 +1,6 @@
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
+#include "core/InputSeam.h"
 #include <SDL.h>
 
 namespace {
@@ -65,7 +66,8 @@ int AppEngine::button_for_key(int sdl_key)
 void AppEngine::start(int initial_state)
 {
     begin(initial_state);
-    while (run_pass()) { }
+    while (run_pass())
+        rest();
 }
 
 void AppEngine::begin(int initial_state)
@@ -89,7 +91,30 @@ bool AppEngine::run_pass()
     return !stopped;
 }
 
-// Presses become button codes for the current screen; releases and everything else are dropped.
+// Sleeps until the next pass unless something needs one now: a screen just entered, an event
+// waiting, or the current screen's own work falling due. One sleep is never longer than the idle
+// step, so a press waits at most that long and every screen still thinks that often.
+void AppEngine::rest()
+{
+    if (stopped || first_pass || event_waiting())
+        return;
+    Uint32 ms = states[current_state]->rest_limit();
+    if (ms > IDLE_STEP_MS)
+        ms = IDLE_STEP_MS;
+    if (ms > 0)
+        InputSeam::sleep(ms);
+}
+
+bool AppEngine::event_waiting()
+{
+    SDL_PumpEvents();
+    SDL_Event event;
+    return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
+}
+
+// Presses become button codes for the current screen. A quit request (the window's close button,
+// or SIGTERM, which SDL turns into one) ends the loop as the menu's exit entry does; releases and
+// everything else are dropped.
 void AppEngine::deliver_events()
 {
     SDL_Event event;
@@ -100,6 +125,8 @@ void AppEngine::deliver_events()
                 states[current_state]->on_button_down(button);
         } else if (event.type == SDL_JOYBUTTONDOWN) {
             states[current_state]->on_button_down(event.jbutton.button);
+        } else if (event.type == SDL_QUIT) {
+            stop();
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppState.h"
+#include <SDL.h>
 
 // Owns the screens, runs the one main loop and turns key and pad presses into button codes.
 class AppEngine {
@@ -15,9 +16,11 @@ public:
     void change_to_state(int id);
     void stop();
 
-    // start() is begin() followed by run_pass() until it returns false; tools drive the two directly.
+    // start() is begin(), then run_pass() and rest() in turn until run_pass() returns false;
+    // tools drive the pieces directly.
     void begin(int initial_state);
     bool run_pass();
+    void rest();
 
     int get_current_state() const { return current_state; }
     int get_next_state() const { return next_state; }
@@ -26,8 +29,12 @@ public:
     // The button code a desktop key stands for, or -1 for a key the pad has no button for.
     static int button_for_key(int sdl_key);
 
+    // The longest the loop sleeps between two passes.
+    static constexpr Uint32 IDLE_STEP_MS = 10;
+
 private:
     void deliver_events();
+    static bool event_waiting();
 
     AppState** states { nullptr };
     int state_count { 0 };

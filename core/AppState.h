@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 class AppEngine;
 
 // Base of every screen: the engine hands it button presses and one think() per pass.
@@ -11,6 +13,11 @@ public:
     virtual void on_button_down(int) { }
     virtual void on_button_up(int) { }
     virtual void think(bool) { }
+    // How many milliseconds may pass before think() has work to do again without a press; a
+    // screen that only answers presses never needs it sooner than the engine's idle step.
+    virtual Uint32 rest_limit() const { return NO_REST_LIMIT; }
+
+    static constexpr Uint32 NO_REST_LIMIT = 0xFFFFFFFFu;
 
     void init(AppEngine* owner);
 

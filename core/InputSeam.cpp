@@ -8,6 +8,11 @@ Uint32 sdl_ticks()
     return SDL_GetTicks();
 }
 
+void sdl_sleep(Uint32 ms)
+{
+    SDL_Delay(ms);
+}
+
 bool sdl_key_held(int sdl_key)
 {
     int count = 0;
@@ -24,12 +29,14 @@ bool sdl_pad_held(int button)
 }
 
 Uint32 (*InputSeam::ticks)() = sdl_ticks;
+void (*InputSeam::sleep)(Uint32) = sdl_sleep;
 bool (*InputSeam::key_held)(int) = sdl_key_held;
 bool (*InputSeam::pad_held)(int) = sdl_pad_held;
 
 void InputSeam::use_sdl()
 {
     ticks = sdl_ticks;
+    sleep = sdl_sleep;
     key_held = sdl_key_held;
     pad_held = sdl_pad_held;
 }

@@ -18,26 +18,29 @@ void Bitmap::load_from_file(const char* path)
         return;
     }
     SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 255, 0, 255));
+    if (SDL_Surface* screen = SDL_GetVideoSurface())
+        screen_copy.make(surface, screen->format);
 }
 
 void Bitmap::unload()
 {
+    screen_copy.clear();
     if (surface) {
         SDL_FreeSurface(surface);
         surface = nullptr;
     }
 }
 
-void Bitmap::draw(SDL_Surface* target, int x, int y) const
+void Bitmap::draw(SDL_Surface* target, int x, int y)
 {
-    if (!surface)
+    if (!surface || !target)
         return;
     SDL_Rect where;
     where.x = static_cast<Sint16>(x);
     where.y = static_cast<Sint16>(y);
     where.w = static_cast<Uint16>(surface->w);
     where.h = static_cast<Uint16>(surface->h);
-    if (SDL_UpperBlit(surface, nullptr, target, &where) < 0)
+    if (SDL_UpperBlit(screen_copy.source_for(surface, target), nullptr, target, &where) < 0)
         std::fprintf(stderr, "BlitSurface error: %s\n", SDL_GetError());
 }
 

@@ -4,100 +4,8 @@
 #include "graphics/LookAlikes.h"
 #include "graphics/Unicode.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <vector>
-
-namespace {
-
-// A pixel's bytes, in memory order, make the low bytes of its value. Rows must be locked where
-// their surface needs it.
-Uint32 read_value(const Uint8* row, int x, int bytes)
-{
-    switch (bytes) {
-    case 1:
-        return row[x];
-    case 2: {
-        Uint16 v;
-        std::memcpy(&v, row + 2 * x, 2);
-        return v;
-    }
-    case 4: {
-        Uint32 v;
-        std::memcpy(&v, row + 4 * x, 4);
-        return v;
-    }
-    default: {
-        Uint32 v = 0;
-        std::memcpy(reinterpret_cast<Uint8*>(&v) + (SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0), row + 3 * x, 3);
-        return v;
-    }
-    }
-}
-
-void write_value(Uint8* row, int x, int bytes, Uint32 value)
-{
-    switch (bytes) {
-    case 1:
-        row[x] = static_cast<Uint8>(value);
-        break;
-    case 2: {
-        const Uint16 v = static_cast<Uint16>(value);
-        std::memcpy(row + 2 * x, &v, 2);
-        break;
-    }
-    case 4:
-        std::memcpy(row + 4 * x, &value, 4);
-        break;
-    default:
-        std::memcpy(row + 3 * x, reinterpret_cast<const Uint8*>(&value) + (SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0), 3);
-        break;
-    }
-}
-
-bool same_format(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
-{
-    return a->BitsPerPixel == b->BitsPerPixel && a->BytesPerPixel == b->BytesPerPixel && a->Rmask == b->Rmask
-        && a->Gmask == b->Gmask && a->Bmask == b->Bmask && a->Amask == b->Amask && !a->palette && !b->palette;
-}
-
-// Calls visit(copy_row, x, left_out) for every pixel of a copy of `image`, left_out where the
-// image's colour key keeps the pixel out of blits (blits compare keys without the alpha bits).
-template <typename Visit>
-void each_pixel(const SDL_Surface* image, SDL_Surface* copy, Visit visit)
-{
-    const bool keyed = (image->flags & SDL_SRCCOLORKEY) != 0;
-    const Uint32 mask = ~image->format->Amask;
-    const Uint32 key = image->format->colorkey & mask;
-    const int bytes = image->format->BytesPerPixel;
-    for (int y = 0; y < image->h; y++) {
-        const Uint8* row = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
-        Uint8* copy_row = static_cast<Uint8*>(copy->pixels) + y * copy->pitch;
-        for (int x = 0; x < image->w; x++)
-            visit(copy_row, x, keyed && (read_value(row, x, bytes) & mask) == key);
-    }
-}
-
-// The lowest value with no alpha bit that is not among the sorted `used` values; false when there is none.
-bool unused_value(const std::vector<Uint32>& used, int bytes, Uint32 alpha, Uint32* found)
-{
-    const Uint64 last = bytes >= 4 ? 0xFFFFFFFFull : (1ull << (8 * bytes)) - 1;
-    size_t i = 0;
-    for (Uint64 v = 0; v <= last; v++) {
-        if (v & alpha)
-            continue;
-        while (i < used.size() && used[i] < v)
-            i++;
-        if (i == used.size() || used[i] != v) {
-            *found = static_cast<Uint32>(v);
-            return true;
-        }
-    }
-    return false;
-}
-
-}
 
 BitmapFont::~BitmapFont()
 {
@@ -116,7 +24,7 @@ void BitmapFont::load(const std::string& file, const std::wstring& characters)
     fill_width_table();
     // Text goes on the screen: have the image in its format before the first page is drawn.
     if (SDL_Surface* screen = SDL_GetVideoSurface())
-        source_for(screen);
+        screen_copy.make(image, screen->format);
 }
 
 // Row 0 marks the glyphs: its first pixel is the separator colour, the first other colour is
@@ -183,10 +91,7 @@ void BitmapFont::fill_width_table()
 
 void BitmapFont::close()
 {
-    if (screen_copy)
-        SDL_FreeSurface(screen_copy);
-    screen_copy = nullptr;
-    copy_tried = false;
+    screen_copy.clear();
     if (!image)
         return;
     SDL_FreeSurface(image);
@@ -226,97 +131,11 @@ int BitmapFont::get_width_unicode(const unsigned short* text) const
     return w;
 }
 
-// The image is converted once to the pixel format of the screen, when there is one as the font
-// loads, or else of the first surface drawn on whose format differs from the file's. Converting a
-// pixel gives the value a blit onto that surface would have written, so the copy draws the very
-// same pixels, only without converting each one again. Surfaces of any other format are drawn on
-// from the file's image.
-SDL_Surface* BitmapFont::source_for(SDL_Surface* target)
-{
-    const SDL_PixelFormat* format = target->format;
-    if (screen_copy && same_format(screen_copy->format, format))
-        return screen_copy;
-    // Palette targets are left alone: a blit there matches colours against a palette that may change.
-    const bool worth_copying = format->BytesPerPixel >= 2 && !format->palette && !same_format(image->format, format)
-        && !(image->flags & SDL_SRCALPHA);
-    if (!copy_tried && worth_copying) {
-        copy_tried = true;
-        screen_copy = make_copy(format);
-        if (screen_copy)
-            return screen_copy;
-    }
-    return image;
-}
-
-SDL_Surface* BitmapFont::make_copy(const SDL_PixelFormat* format) const
-{
-    SDL_Surface* copy = SDL_CreateRGBSurface(SDL_SWSURFACE, image->w, image->h, format->BitsPerPixel, format->Rmask,
-        format->Gmask, format->Bmask, format->Amask);
-    if (!copy)
-        return nullptr;
-    // Blitting the copy then replaces pixels, an alpha channel included, as blitting the image does.
-    SDL_SetAlpha(copy, 0, SDL_ALPHA_OPAQUE);
-    // Every pixel is converted, the background's too; the copy gets its own key afterwards.
-    const Uint32 key_flags = image->flags & SDL_SRCCOLORKEY;
-    const Uint32 key = image->format->colorkey;
-    SDL_SetColorKey(image, 0, 0);
-    const bool copied = SDL_BlitSurface(image, nullptr, copy, nullptr) == 0;
-    SDL_SetColorKey(image, key_flags, key);
-    if (!copied || !key_copy(copy)) {
-        SDL_FreeSurface(copy);
-        return nullptr;
-    }
-    return copy;
-}
-
-// Gives the copy a colour key that leaves out exactly the pixels the image's own key leaves out.
-// That is the background's colour in the copy's format, unless an inked pixel has come out as the
-// same value: with fewer bits per colour, a shade one step from the background cannot be told
-// from it, yet it is drawn and must stay drawn. Then the background takes a value no inked pixel has.
-bool BitmapFont::key_copy(SDL_Surface* copy) const
-{
-    const int bytes = copy->format->BytesPerPixel;
-    const Uint32 alpha = copy->format->Amask;
-    Uint32 key = SDL_MapRGB(copy->format, bg_color.r, bg_color.g, bg_color.b) & ~alpha;
-    if (SDL_MUSTLOCK(image))
-        SDL_LockSurface(image);
-    bool clash = false;
-    bool rewrite = false;
-    std::vector<Uint32> inked;
-    each_pixel(image, copy, [&](Uint8* row, int x, bool left_out) {
-        const Uint32 value = read_value(row, x, bytes) & ~alpha;
-        if (left_out) {
-            rewrite = rewrite || value != key;
-        } else {
-            clash = clash || value == key;
-            if (inked.empty() || inked.back() != value)
-                inked.push_back(value);
-        }
-    });
-    bool ok = true;
-    if (clash) {
-        std::sort(inked.begin(), inked.end());
-        ok = unused_value(inked, bytes, alpha, &key);
-        rewrite = true;
-    }
-    if (ok && rewrite) {
-        each_pixel(image, copy, [&](Uint8* row, int x, bool left_out) {
-            if (left_out)
-                write_value(row, x, bytes, key);
-        });
-    }
-    if (ok)
-        SDL_SetColorKey(copy, image->flags & SDL_SRCCOLORKEY, key);
-    if (SDL_MUSTLOCK(image))
-        SDL_UnlockSurface(image);
-    return ok;
-}
-
 bool BitmapFont::start_string(SDL_Surface* target, int w, int x, int y, bool center_x, bool center_y, Pen& pen)
 {
     if (!image || !target)
         return false;
-    pen.source = source_for(target);
+    pen.source = screen_copy.source_for(image, target);
     // Centring rounds towards the left and the top: a text 5 pixels wide starts 3 pixels left of x.
     const int dx = center_x ? (-w) >> 1 : 0;
     const int dy = center_y ? (-get_height()) >> 1 : 0;
@@ -405,7 +224,7 @@ int BitmapFont::draw_unicode(unsigned short c, SDL_Surface* target, int x, int y
         return draw_look_alike(c, target, x, y);
     SDL_Rect source = found->second;
     SDL_Rect where { static_cast<Sint16>(x), static_cast<Sint16>(y), source.w, source.h };
-    SDL_UpperBlit(source_for(target), &source, target, &where);
+    SDL_UpperBlit(screen_copy.source_for(image, target), &source, target, &where);
     return where.w;
 }
 
@@ -431,7 +250,7 @@ SDL_Color BitmapFont::get_pixel(SDL_Surface* surface, int x, int y)
     if (SDL_MUSTLOCK(surface))
         SDL_LockSurface(surface);
     const Uint32 value
-        = read_value(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch, x, surface->format->BytesPerPixel);
+        = pixels::read_value(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch, x, surface->format->BytesPerPixel);
     if (SDL_MUSTLOCK(surface))
         SDL_UnlockSurface(surface);
     SDL_Color color { 0, 0, 0, 0 };

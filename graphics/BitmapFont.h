@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/ScreenCopy.h"
 #include <SDL.h>
 #include <map>
 #include <string>
@@ -48,15 +49,11 @@ private:
     int draw_look_alike(unsigned short c, SDL_Surface* target, int x, int y);
     void read_marker_row(const std::wstring& characters);
     void fill_width_table();
-    SDL_Surface* source_for(SDL_Surface* target);
-    SDL_Surface* make_copy(const SDL_PixelFormat* format) const;
-    bool key_copy(SDL_Surface* copy) const;
 
     SDL_Surface* image { nullptr };
-    // The image in the pixel format of the first surface drawn on whose format differs from the
-    // file's, so that drawing there copies pixels instead of converting each one; made once.
-    SDL_Surface* screen_copy { nullptr };
-    bool copy_tried { false };
+    // The image in the screen's pixel format (or that of the first surface drawn on whose format
+    // differs from the file's), made once, from which drawing there copies pixels.
+    ScreenCopy screen_copy;
     std::map<wchar_t, SDL_Rect> glyphs;
     SDL_Color bg_color { 0, 0, 0, 0 };
     // Glyph widths of all 65 536 codes, filled at load so measuring needs no map search; a code

@@ -73,7 +73,9 @@ void HistoryState::redraw()
 void HistoryState::on_button_down(int button)
 {
     gui->on_button_down(button);
-    redraw();
+    // B on a book changes nothing in the list and the loading screen covers it at once.
+    if (button != BUTTON_B || gui->get_selected() < FIRST_FILE_INDEX)
+        redraw();
     if (button == BUTTON_START) {
         engine->change_to_state(STATE_MENU);
     } else if (button == BUTTON_B) {

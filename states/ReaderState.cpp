@@ -40,6 +40,15 @@ void ReaderState::think(bool first_pass)
         repeat_delay = SHORTEST_REPEAT_DELAY;
 }
 
+// While a movement button is held the loop must be back when the next step falls due.
+Uint32 ReaderState::rest_limit() const
+{
+    if (held_movement() == MOVE_NONE)
+        return NO_REST_LIMIT;
+    const Uint32 elapsed = InputSeam::ticks() - last_step_time;
+    return elapsed >= repeat_delay ? 0 : repeat_delay - elapsed;
+}
+
 // With several movement buttons held, the first of these wins.
 ReaderState::Movement ReaderState::held_movement()
 {

@@ -13,6 +13,7 @@ public:
     void on_button_down(int button) override;
     void on_button_up(int) override { }
     void think(bool first_pass) override;
+    Uint32 rest_limit() const override;
 
     void redraw();
 

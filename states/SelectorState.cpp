@@ -103,7 +103,9 @@ void SelectorState::redraw()
 void SelectorState::on_button_down(int button)
 {
     gui->on_button_down(button);
-    redraw();
+    // B on a file changes nothing in the list and the loading screen covers it at once.
+    if (button != BUTTON_B || !file_selected())
+        redraw();
     switch (button) {
     case BUTTON_START:
         engine->change_to_state(STATE_MENU);
@@ -134,6 +136,13 @@ void SelectorState::on_button_down(int button)
     default:
         break;
     }
+}
+
+bool SelectorState::file_selected() const
+{
+    if (gui->get_selected() < 0)
+        return false;
+    return !static_cast<const FileWidget*>(gui->get_selected_widget())->is_directory();
 }
 
 void SelectorState::go_up()

@@ -36,6 +36,7 @@ public:
     static bool is_text_name(const std::string& name);
 
 private:
+    bool file_selected() const;
     void go_up();
     void go_into(const std::string& name);
     void open_file(const std::string& full_name, int encoding);

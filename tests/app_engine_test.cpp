@@ -128,9 +128,6 @@ TEST_F(AppEngineTest, FirstPassThinksBeforeAnyInputAndOnlyPressesArrive)
     push_key(SDLK_z);
     push_joy(15);
     push_joy(15, SDL_JOYBUTTONUP);
-    SDL_Event quit {};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
     stop_first_at(2);
 
     engine->start(0);
@@ -179,6 +176,23 @@ TEST_F(AppEngineTest, StopFinishesThePassButThinksNoMore)
     engine->start(0);
 
     EXPECT_EQ(log, std::vector<std::string>({ "a.think(first)", "a.down(15)", "a.down(14)" }));
+}
+
+// The window's close button and SIGTERM both arrive as a quit request.
+TEST_F(AppEngineTest, AQuitRequestEndsTheLoopLikeStopAfterThePass)
+{
+    first->on_button = [this](int) { engine->change_to_state(1); };
+    push_key(SDLK_a);
+    SDL_Event quit {};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    push_key(SDLK_b);
+
+    engine->start(0);
+
+    EXPECT_EQ(log, std::vector<std::string>({ "a.think(first)", "a.down(12)", "a.down(13)" }));
+    EXPECT_TRUE(engine->is_stopped());
+    EXPECT_EQ(engine->get_current_state(), 1);
 }
 
 TEST_F(AppEngineTest, StartAgainBeginsWithAFirstPass)

@@ -145,3 +145,22 @@ TEST_F(HistoryStateTest, EmptyHistoryOffersNothingToOpen)
 }
 
 }
+
+namespace {
+
+// B on a book goes straight to the loading screen, which draws its message at once; the list is
+// not drawn again in between.
+TEST_F(HistoryStateTest, BOnABookLeavesTheScreenToTheLoadingScreen)
+{
+    world.write_file("history.dat", "30 /mnt/sd/books/tale.txt\n");
+    enter();
+    const fixture::Rgb marker { 8, 8, 8 };
+    SDL_FillRect(shared::screen, nullptr, SDL_MapRGB(shared::screen->format, marker.r, marker.g, marker.b));
+
+    press({ BUTTON_B });
+
+    EXPECT_EQ(world.current_state(), STATE_LOADING);
+    EXPECT_EQ(fixture::count_color(shared::screen, 0, 0, 320, 240, ScreenWorld::on_screen(marker)), 320 * 240);
+}
+
+}

@@ -370,3 +370,34 @@ TEST_F(SelectorStateTest, DrawsThePathListAndHelpOverTheBackground)
 }
 
 }
+
+namespace {
+
+// B on a file goes straight to the loading screen, which draws its message at once; the list is
+// not drawn again in between. B on a folder does redraw.
+TEST_F(SelectorStateTest, BOnAFileLeavesTheScreenToTheLoadingScreen)
+{
+    world.write_file("books/tale.txt", "Once upon a time\n");
+    world.make_dir("books/sub");
+    start(world.path("books") + "\n");
+    const fixture::Rgb marker { 8, 8, 8 };
+    auto mark_screen = [&] {
+        SDL_FillRect(shared::screen, nullptr, SDL_MapRGB(shared::screen->format, marker.r, marker.g, marker.b));
+    };
+    auto marked_pixels = [&] { return fixture::count_color(shared::screen, 0, 0, 320, 240, ScreenWorld::on_screen(marker)); };
+
+    mark_screen();
+    open("sub");
+    EXPECT_EQ(marked_pixels(), 0) << "a folder's list is drawn";
+    open("..");
+    while (entry(gui().get_selected())->get_filename() != "tale.txt")
+        press(BUTTON_DOWN);
+
+    mark_screen();
+    ScreenWorld::push_pad_button(BUTTON_B);
+    world.run_passes(1);
+    EXPECT_EQ(world.current_state(), STATE_LOADING);
+    EXPECT_EQ(marked_pixels(), 320 * 240);
+}
+
+}

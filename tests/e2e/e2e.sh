@@ -2,11 +2,11 @@
 # Drives the real vellum binary in a virtual X display with key presses only, the way a person would,
 # and checks what it leaves on disk and on screen. Screenshots of every screen are kept as artefacts.
 #   usage: e2e.sh <run folder with vellum, fonts, skins and lang> <artefacts folder>
-#                 [<vellum built with a fake console menu> <the path of that menu>]
+#                 [<vellum built with a fake console menu> <the path of that menu> [<close_window tool>]]
 set -euo pipefail
 run_dir="$(cd "$1" && pwd)"
 artifacts="$(mkdir -p "$2" && cd "$2" && pwd)"
-fake_vellum="${3:-}" fake_menu="${4:-}"
+fake_vellum="${3:-}" fake_menu="${4:-}" close_window="${5:-}"
 work="$(mktemp -d /tmp/vellum-e2e-XXXXXX)"
 xvfb_pid="" vellum_pid=""
 
@@ -147,6 +147,35 @@ vellum_pid=""
 [ "$status" -eq 0 ] && pass "vellum quit with status 0" || fail "vellum quit with status $status"
 ! grep -q "Couldn't load imgae" "$artifacts/stderr.txt" || fail "a picture failed to load: $(cat "$artifacts/stderr.txt")"
 
+# --- the window's close button and SIGTERM end the program as the menu's exit entry does and write
+# nothing: not the position reached in the book, not the status line switched off there.
+fingerprint() { (cd "$work" && ls -A && md5sum history.dat vellum.cfg path.cfg); }
+ends_writing_nothing() { # what, close|term
+  env -u SDL_VIDEODRIVER ./vellum >> "$artifacts/stdout.txt" 2>> "$artifacts/stderr.txt" &
+  vellum_pid=$!
+  sleep 2
+  xdotool mousemove 5 5
+  key Down b b
+  sleep 1
+  alive "reopening the newest book from the history"
+  key r x
+  local before; before="$(fingerprint)"
+  if [ "$2" = close ]; then "$close_window" || fail "$1: no window to close"; else kill -TERM "$vellum_pid"; fi
+  for _ in $(seq 1 50); do kill -0 "$vellum_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$vellum_pid" 2>/dev/null; then fail "$1 did not end vellum"; fi
+  status=0; wait "$vellum_pid" || status=$?
+  vellum_pid=""
+  [ "$status" -eq 0 ] || fail "$1: vellum ended with status $status"
+  [ "$(fingerprint)" = "$before" ] && pass "$1 ended vellum in the reader with status 0, writing nothing" \
+    || fail "$1 changed the folder: $(fingerprint)"
+}
+if [ -n "$close_window" ]; then
+  ends_writing_nothing "the window's close button" close
+else
+  echo "skipped: the close button (no close_window tool given)"
+fi
+ends_writing_nothing "SIGTERM" term
+
 # --- without a usable video driver SDL cannot start: one error line, exit status 255
 status=0; SDL_VIDEODRIVER=no-such-driver ./vellum > /dev/null 2> "$artifacts/no-video.txt" || status=$?
 [ "$status" -eq 255 ] && grep -q "^Unable to init SDL: " "$artifacts/no-video.txt" \
@@ -171,5 +200,20 @@ if [ -n "$fake_vellum" ]; then
   [ "$(cat "$work/menu-report" 2>/dev/null)" = "$expected" ] && [ "$status" -eq 0 ] \
     && pass "quitting started the console menu from its folder with its path alone" \
     || fail "console menu: status $status, report '$(cat "$work/menu-report" 2>/dev/null)'"
+
+  # The close button takes the same way out.
+  if [ -n "$close_window" ]; then
+    rm -f "$work/menu-report"
+    env -u SDL_VIDEODRIVER "$fake_vellum" >> "$artifacts/fake-menu-stdout.txt" 2>> "$artifacts/fake-menu-stderr.txt" &
+    vellum_pid=$!
+    sleep 2
+    "$close_window" || fail "no window to close"
+    for _ in $(seq 1 50); do [ -s "$work/menu-report" ] && break; sleep 0.1; done
+    status=0; wait "$vellum_pid" || status=$?
+    vellum_pid=""
+    [ "$(cat "$work/menu-report" 2>/dev/null)" = "$expected" ] && [ "$status" -eq 0 ] \
+      && pass "the close button started the console menu as the exit entry does" \
+      || fail "close button: status $status, report '$(cat "$work/menu-report" 2>/dev/null)'"
+  fi
 fi
 echo "e2e: all checks passed; screenshots in $artifacts"
