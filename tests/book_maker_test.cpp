@@ -61,6 +61,13 @@ TEST(BookMaker, LongBookIsTheSameOnEveryRunAndPlainAscii)
     std::string a = read_file(dir.file("a.txt"));
     EXPECT_EQ(a, read_file(dir.file("b.txt")));
     EXPECT_GE(std::count(a.begin(), a.end(), '\n'), 2000);
+    // The same book on every machine and compiler: a day's choices are drawn in a fixed order.
+    EXPECT_NE(a.find("January 2\n\nA fresh wind from the west, with low grey cloud. The sea ran in long, lazy "
+                     "swells. The air smelled of salt and wet stone.\n\n"),
+        std::string::npos);
+    EXPECT_NE(a.find("\n\nMended a pane in the lantern that the wind had cracked. I sang while I worked; no one "
+                     "heard.\n\n"),
+        std::string::npos);
     EXPECT_TRUE(std::all_of(a.begin(), a.end(), [](char c) {
         unsigned char byte = static_cast<unsigned char>(c);
         return byte == '\n' || (byte >= 0x20 && byte < 0x7F);

@@ -24,10 +24,18 @@ namespace {
 bool hide_entry_types = false;
 }
 
+// With 64-bit file offsets the C library's header renames readdir to readdir64, so this definition
+// replaces readdir64 and must hand on to the real one of that name.
+#ifdef __USE_FILE_OFFSET64
+const char* const real_readdir_name = "readdir64";
+#else
+const char* const real_readdir_name = "readdir";
+#endif
+
 extern "C" struct dirent* readdir(DIR* dir)
 {
     using ReadDir = struct dirent* (*)(DIR*);
-    static ReadDir real_readdir = reinterpret_cast<ReadDir>(dlsym(RTLD_NEXT, "readdir"));
+    static ReadDir real_readdir = reinterpret_cast<ReadDir>(dlsym(RTLD_NEXT, real_readdir_name));
     struct dirent* entry = real_readdir(dir);
     if (entry && hide_entry_types)
         entry->d_type = DT_UNKNOWN;
