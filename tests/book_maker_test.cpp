@@ -1,4 +1,5 @@
 // The book maker tool: ISO 8859-1 copies of UTF-8 texts, and the long generated sample book.
+#include "support/BuiltProgram.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ const std::string BOOKMAKER = std::string(VELLUM_BUILD_DIR) + "/tools/bookmaker"
 
 int run_bookmaker(const std::string& args)
 {
-    std::string command = "'" + BOOKMAKER + "' " + args + " 2>/dev/null";
+    std::string command = built_program::shell_command(BOOKMAKER) + " " + args + " 2>/dev/null";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -7,6 +7,7 @@
 #include "gui/Gui.h"
 #include "gui/GuiSkin.h"
 #include "states/SelectorState.h"
+#include "support/BuiltProgram.h"
 #include "support/ScreenFixture.h"
 #include "text/Text.h"
 
@@ -227,6 +228,8 @@ TEST_F(SelectorStateTest, BWalksIntoFoldersAndLinksToFoldersAndBackUp)
 
 TEST_F(SelectorStateTest, AtTheRootThereIsNoParentEntryAndNoDoubleSlash)
 {
+    if (built_program::emulated())
+        GTEST_SKIP() << "under qemu-arm -L the root folder shows the folder of the target's C library";
     // The first folder on the way to the working folder, for instance "tmp".
     const std::string top = world.folder().substr(1, world.folder().find('/', 1) - 1);
     start("/\n");

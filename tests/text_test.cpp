@@ -3,6 +3,7 @@
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/Encoding.h"
+#include "support/BuiltProgram.h"
 #include "support/FixtureImages.h"
 #include "support/LayoutFont.h"
 #include "support/TempDir.h"
@@ -268,6 +269,8 @@ TEST_F(TextTest, BookBiggerThanTheAddressSpaceOpensAsFarAsItFits)
 #ifdef ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
 #endif
+    if (built_program::emulated())
+        GTEST_SKIP() << "an address-space limit does not bite under qemu-user, which maps the program's memory itself";
     // Eight megabytes of text need several times that once laid out.
     std::string book;
     while (book.size() < 8u << 20)

@@ -3,12 +3,15 @@
 # and checks what it leaves on disk and on screen. Screenshots of every screen are kept as artefacts.
 #   usage: e2e.sh <run folder with vellum, fonts, skins and lang> <artefacts folder>
 #                 [<vellum built with a fake console menu> <the path of that menu>]
+# VELLUM_EMULATOR, when set, holds the words (separated by '|') of the emulator that runs the programs.
 set -euo pipefail
 run_dir="$(cd "$1" && pwd)"
 artifacts="$(mkdir -p "$2" && cd "$2" && pwd)"
 fake_vellum="${3:-}" fake_menu="${4:-}"
 work="$(mktemp -d /tmp/vellum-e2e-XXXXXX)"
 xvfb_pid="" vellum_pid=""
+emulator=()
+[ -n "${VELLUM_EMULATOR:-}" ] && IFS='|' read -r -a emulator <<< "$VELLUM_EMULATOR"
 
 cleanup() {
   [ -n "$vellum_pid" ] && kill "$vellum_pid" 2>/dev/null || true
@@ -39,7 +42,22 @@ export DISPLAY="$display"
 for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 
-shot() { sleep 0.4; import -window root -crop 320x240+0+0 +repage "$artifacts/$1.png"; }
+# The program's window: SDL 1.2 opens it at the top left of the screen, sdl12-compat in the middle.
+# Waits for it, keeps its place in window_x and window_y and puts the pointer on it, so keys reach it.
+window_x=0 window_y=0
+find_window() {
+  local place=""
+  for _ in $(seq 1 100); do
+    place="$(xwininfo -root -tree | awk '$0 ~ / 320x240\+/ { print $NF; exit }')"
+    [ -n "$place" ] && break
+    sleep 0.1
+  done
+  [ -n "$place" ] || fail "no 320x240 window appeared ($*)"
+  place="${place#+}"
+  window_x="${place%%+*}" window_y="${place#*+}"
+  xdotool mousemove $((window_x + 5)) $((window_y + 5))
+}
+shot() { sleep 0.4; import -window root -crop "320x240+$window_x+$window_y" +repage "$artifacts/$1.png"; }
 # The colour of one pixel of an image, as "r g b".
 pixel() { convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r+0.5)] %[fx:int(255*p{'"$2,$3"'}.g+0.5)] %[fx:int(255*p{'"$2,$3"'}.b+0.5)]' info:; }
 # Two colours match when every component is within 8 (the screen keeps 5 or 6 bits of each).
@@ -61,10 +79,10 @@ percent_of() { grep " $1\$" "$work/history.dat" | tail -1 | cut -d' ' -f1; }
 
 # --- start the reader in the prepared folder
 cd "$work"
-env -u SDL_VIDEODRIVER ./vellum > "$artifacts/stdout.txt" 2> "$artifacts/stderr.txt" &
+env -u SDL_VIDEODRIVER "${emulator[@]}" ./vellum > "$artifacts/stdout.txt" 2> "$artifacts/stderr.txt" &
 vellum_pid=$!
 sleep 2
-xdotool mousemove 5 5
+find_window "start"
 alive "start"
 shot 01-menu
 page_colour="$(pixel fonts/DejaVu_Serif.bmp 1 0)"
@@ -148,7 +166,7 @@ vellum_pid=""
 ! grep -q "Couldn't load imgae" "$artifacts/stderr.txt" || fail "a picture failed to load: $(cat "$artifacts/stderr.txt")"
 
 # --- without a usable video driver SDL cannot start: one error line, exit status 255
-status=0; SDL_VIDEODRIVER=no-such-driver ./vellum > /dev/null 2> "$artifacts/no-video.txt" || status=$?
+status=0; SDL_VIDEODRIVER=no-such-driver "${emulator[@]}" ./vellum > /dev/null 2> "$artifacts/no-video.txt" || status=$?
 [ "$status" -eq 255 ] && grep -q "^Unable to init SDL: " "$artifacts/no-video.txt" \
   && pass "without video: \"$(head -1 "$artifacts/no-video.txt")\", status 255" \
   || fail "without video: status $status, stderr $(cat "$artifacts/no-video.txt")"
@@ -159,10 +177,10 @@ if [ -n "$fake_vellum" ]; then
   printf '#!/bin/sh\n{ pwd; echo "$#"; echo "$0"; } > "%s/menu-report"\n' "$work" > "$fake_menu"
   chmod +x "$fake_menu"
   rm -f "$work/menu-report"
-  env -u SDL_VIDEODRIVER "$fake_vellum" > "$artifacts/fake-menu-stdout.txt" 2> "$artifacts/fake-menu-stderr.txt" &
+  env -u SDL_VIDEODRIVER "${emulator[@]}" "$fake_vellum" > "$artifacts/fake-menu-stdout.txt" 2> "$artifacts/fake-menu-stderr.txt" &
   vellum_pid=$!
   sleep 2
-  xdotool mousemove 5 5
+  find_window "start with the fake console menu"
   key Down Down Down b
   for _ in $(seq 1 50); do [ -s "$work/menu-report" ] && break; sleep 0.1; done
   status=0; wait "$vellum_pid" || status=$?
