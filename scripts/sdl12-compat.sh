@@ -7,7 +7,10 @@
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 root="$build/sdl12-compat"
-libdir="$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)"
+multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)"
+# sdl12-compat keeps its libSDL-1.2.so.0 in a folder of its own; SDL 2 lies in the usual one.
+libdir="$root/usr/lib/$multiarch/sdl12-compat"
+sdl2dir="$root/usr/lib/$multiarch"
 
 if [ ! -f "$root/.complete" ]; then
   rm -rf "$root"
@@ -21,9 +24,9 @@ fi
 [ -e "$libdir/libSDL-1.2.so.0" ] || { echo "sdl12-compat: no libSDL-1.2.so.0 in $libdir" >&2; exit 1; }
 
 # The programs must really load sdl12-compat: it is the library that brings SDL 2 along.
-LD_LIBRARY_PATH="$libdir" SDL_VIDEODRIVER=dummy ldd "$build/vellum" | grep -q "$libdir/libSDL-1.2.so.0" \
+LD_LIBRARY_PATH="$libdir:$sdl2dir" ldd "$build/vellum" | grep -q "$libdir/libSDL-1.2.so.0" \
   || { echo "sdl12-compat: $build/vellum does not load $libdir/libSDL-1.2.so.0" >&2; exit 1; }
 
-export LD_LIBRARY_PATH="$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+export LD_LIBRARY_PATH="$libdir:$sdl2dir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build" -j"$(nproc)" --output-on-failure
