@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test three ways: the normal build, one where char is unsigned as on the
 # console, and one under AddressSanitizer and UndefinedBehaviorSanitizer. `--quick` runs only the first.
-# Then the normal build's tests run again against sdl12-compat, and the ARM build's under qemu-arm.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/install-deps.sh"
@@ -24,11 +23,12 @@ run_build test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 [ "${1:-}" = "--quick" ] && exit 0
 run_build unsigned -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-funsigned-char
 run_build sanitize -DCMAKE_BUILD_TYPE=Debug -DVELLUM_SANITIZE=ON
+echo "All three builds passed."
 
 # --- the console's platform: the normal build against sdl12-compat, and the ARM build under qemu-arm
 echo "=== normal build against sdl12-compat"
 "$top/scripts/sdl12-compat.sh" "$top/build-test"
 echo "=== ARM build under qemu-arm"
 VELLUM_HOST_BUILD="$top/build-test" "$top/scripts/cross-arm.sh" "$top/build-arm"
+echo "sdl12-compat and ARM runs passed."
 # --- end of the console's platform
-echo "All builds passed: normal, unsigned char, sanitizer, sdl12-compat and ARM under qemu."

@@ -3,13 +3,14 @@
 # and checks what it leaves on disk and on screen. Screenshots of every screen are kept as artefacts.
 #   usage: e2e.sh <run folder with vellum, fonts, skins and lang> <artefacts folder>
 #                 [<vellum built with a fake console menu> <the path of that menu>]
-# VELLUM_EMULATOR, when set, holds the words (separated by '|') of the emulator that runs the programs.
 set -euo pipefail
 run_dir="$(cd "$1" && pwd)"
 artifacts="$(mkdir -p "$2" && cd "$2" && pwd)"
 fake_vellum="${3:-}" fake_menu="${4:-}"
 work="$(mktemp -d /tmp/vellum-e2e-XXXXXX)"
 xvfb_pid="" vellum_pid=""
+
+# VELLUM_EMULATOR, when set, holds the words (separated by '|') of the emulator that runs the programs.
 emulator=()
 [ -n "${VELLUM_EMULATOR:-}" ] && IFS='|' read -r -a emulator <<< "$VELLUM_EMULATOR"
 
