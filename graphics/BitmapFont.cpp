@@ -68,7 +68,8 @@ void BitmapFont::fill_width_table()
     width_table = new unsigned short[65536];
     std::memset(width_table, 0, 65536 * sizeof(unsigned short));
     for (const auto& glyph : glyphs) {
-        if (glyph.first >= 0 && glyph.first < 65536)
+        // wchar_t is signed on some machines and unsigned on others (ARM): one unsigned test covers both.
+        if (static_cast<unsigned long>(glyph.first) < 65536)
             width_table[glyph.first] = glyph.second.w;
     }
     // A character the font lacks takes the width of its look-alike, when the font has all of it;

@@ -72,6 +72,38 @@ static bool surface_is_usable(const SDL_Surface* surface)
     return true;
 }
 
+// The fourth byte of a 32-bit picture's pixels is filled as painting programs like. Some SDL 1.2
+// libraries read it as alpha and would blend the picture; others keep it in the pixel, where the
+// colour key sees it and magenta stops being transparent. Pictures are drawn opaque with their colour
+// key, so the alpha channel is dropped and the byte cleared.
+static SDL_Surface* without_alpha(SDL_Surface* surface)
+{
+    if (surface->format->Amask != 0) {
+        SDL_PixelFormat opaque = *surface->format;
+        opaque.Amask = 0;
+        opaque.Ashift = 0;
+        opaque.Aloss = 8;
+        opaque.alpha = SDL_ALPHA_OPAQUE;
+        SDL_SetAlpha(surface, 0, SDL_ALPHA_OPAQUE);
+        SDL_Surface* copy = SDL_ConvertSurface(surface, &opaque, SDL_SWSURFACE);
+        SDL_FreeSurface(surface);
+        if (!copy)
+            return nullptr;
+        surface = copy;
+    }
+    if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0)
+        return surface;
+    const SDL_PixelFormat* format = surface->format;
+    const Uint32 colour_bits = format->Rmask | format->Gmask | format->Bmask;
+    for (int y = 0; y < surface->h; y++) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; x++)
+            row[x] &= colour_bits;
+    }
+    SDL_UnlockSurface(surface);
+    return surface;
+}
+
 SDL_Surface* load_bmp_checked(const char* path)
 {
     SDL_RWops* rw = SDL_RWFromFile(path, "rb");
@@ -88,7 +120,7 @@ SDL_Surface* load_bmp_checked(const char* path)
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return surface;
+    return without_alpha(surface);
 }
 
 }

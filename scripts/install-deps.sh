@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool x11-utils libx11-dev imagemagick
   valgrind time
+  # cross build for the console and its tests under emulation (scripts/cross-arm.sh)
+  g++-arm-linux-gnueabi qemu-user
 )
 
 missing=()

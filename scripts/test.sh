@@ -24,3 +24,11 @@ run_build test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_build unsigned -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-funsigned-char
 run_build sanitize -DCMAKE_BUILD_TYPE=Debug -DVELLUM_SANITIZE=ON
 echo "All three builds passed."
+
+# --- the console's platform: the normal build against sdl12-compat, and the ARM build under qemu-arm
+echo "=== normal build against sdl12-compat"
+"$top/scripts/sdl12-compat.sh" "$top/build-test"
+echo "=== ARM build under qemu-arm"
+VELLUM_HOST_BUILD="$top/build-test" "$top/scripts/cross-arm.sh" "$top/build-arm"
+echo "sdl12-compat and ARM runs passed."
+# --- end of the console's platform

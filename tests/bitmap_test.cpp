@@ -48,6 +48,36 @@ void write_bmp_header(const std::string& path, int width, int height)
     std::fclose(f);
 }
 
+// Writes a 32-bit BMP of one row whose pixels carry the given fourth bytes, as painting programs
+// that keep an alpha channel save them.
+void write_bmp32_row(const std::string& path, const std::vector<Rgb>& colours, const std::vector<int>& fourth)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    auto put32 = [f](unsigned long v) {
+        for (int i = 0; i < 4; i++)
+            std::fputc(static_cast<int>((v >> (8 * i)) & 0xFF), f);
+    };
+    const unsigned long width = colours.size();
+    std::fputs("BM", f);
+    put32(54 + 4 * width);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(width);
+    put32(1);
+    put32(1 | (32 << 16)); // one plane, 32 bits per pixel
+    for (int i = 0; i < 6; i++)
+        put32(0);
+    for (std::size_t x = 0; x < colours.size(); x++) {
+        std::fputc(colours[x].b, f);
+        std::fputc(colours[x].g, f);
+        std::fputc(colours[x].r, f);
+        std::fputc(fourth[x], f);
+    }
+    std::fclose(f);
+}
+
 // Loads a picture and returns what it wrote to standard error.
 std::string load_capturing_errors(Bitmap& bitmap, const std::string& path)
 {
@@ -100,6 +130,31 @@ TEST_F(BitmapTest, PaletteMagentaIsTransparent)
     bitmap.load_from_file(dir.file("p1.bmp").c_str());
     bitmap.draw(canvas, 0, 1);
     EXPECT_EQ(row_at(canvas, 0, 1, 3), (std::vector<Rgb> { CANVAS, GREEN, CANVAS }));
+}
+
+// Some SDL 1.2 libraries (sdl12-compat) read the fourth byte of a 32-bit BMP as alpha and would
+// blend the picture and ignore its magenta; the picture must draw the same with every library.
+TEST_F(BitmapTest, ThirtyTwoBitPictureDrawsOpaqueWhateverItsFourthBytes)
+{
+    write_bmp32_row(dir.file("p32.bmp"), { RED, MAGENTA, BLUE, GREEN, MAGENTA }, { 0x40, 0xFF, 0x00, 0x80, 0x00 });
+    SDL_Surface* screen16 = make_canvas(40, 30, CANVAS, 16);
+    // A colour as a 16-bit screen holds it.
+    auto in16 = [](Rgb c) {
+        SDL_Surface* one = make_canvas(1, 1, c, 16);
+        Rgb held = pixel_at(one, 0, 0);
+        SDL_FreeSurface(one);
+        return held;
+    };
+
+    Bitmap bitmap;
+    bitmap.load_from_file(dir.file("p32.bmp").c_str());
+    ASSERT_TRUE(bitmap.loaded());
+    bitmap.draw(canvas, 0, 0);
+    bitmap.draw(screen16, 0, 0);
+    EXPECT_EQ(row_at(canvas, 0, 0, 5), (std::vector<Rgb> { RED, CANVAS, BLUE, GREEN, CANVAS }));
+    EXPECT_EQ(row_at(screen16, 0, 0, 5),
+        (std::vector<Rgb> { in16(RED), in16(CANVAS), in16(BLUE), in16(GREEN), in16(CANVAS) }));
+    SDL_FreeSurface(screen16);
 }
 
 TEST_F(BitmapTest, DrawsOnlyTheVisiblePartNearEdges)

@@ -1,4 +1,5 @@
 // The book maker tool: ISO 8859-1 copies of UTF-8 texts, and the long generated sample book.
+#include "support/BuiltProgram.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ const std::string BOOKMAKER = std::string(VELLUM_BUILD_DIR) + "/tools/bookmaker"
 
 int run_bookmaker(const std::string& args)
 {
-    std::string command = "'" + BOOKMAKER + "' " + args + " 2>/dev/null";
+    std::string command = built_program::shell_command(BOOKMAKER) + " " + args + " 2>/dev/null";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -61,6 +62,13 @@ TEST(BookMaker, LongBookIsTheSameOnEveryRunAndPlainAscii)
     std::string a = read_file(dir.file("a.txt"));
     EXPECT_EQ(a, read_file(dir.file("b.txt")));
     EXPECT_GE(std::count(a.begin(), a.end(), '\n'), 2000);
+    // The same book on every machine and compiler: a day's choices are drawn in a fixed order.
+    EXPECT_NE(a.find("January 2\n\nA fresh wind from the west, with low grey cloud. The sea ran in long, lazy "
+                     "swells. The air smelled of salt and wet stone.\n\n"),
+        std::string::npos);
+    EXPECT_NE(a.find("\n\nMended a pane in the lantern that the wind had cracked. I sang while I worked; no one "
+                     "heard.\n\n"),
+        std::string::npos);
     EXPECT_TRUE(std::all_of(a.begin(), a.end(), [](char c) {
         unsigned char byte = static_cast<unsigned char>(c);
         return byte == '\n' || (byte >= 0x20 && byte < 0x7F);

@@ -1,6 +1,7 @@
 #include "launcher/ClockRegister.h"
 #include "launcher/ProgramStarter.h"
 #include "launcher/RegisterWindow.h"
+#include "support/BuiltProgram.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -77,9 +78,10 @@ RunResult run(const std::string& binary, const std::vector<std::string>& args, c
     }
     env.insert(env.end(), extra_env.begin(), extra_env.end());
 
+    std::vector<std::string> words = built_program::command(binary, args.at(0), { args.begin() + 1, args.end() });
     std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& word : words)
+        argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
     for (const std::string& entry : env)
@@ -94,7 +96,7 @@ RunResult run(const std::string& binary, const std::vector<std::string>& args, c
             _exit(126);
         dup2(out, 1);
         dup2(err, 2);
-        execve(binary.c_str(), argv.data(), envp.data());
+        execve(built_program::executable(binary).c_str(), argv.data(), envp.data());
         _exit(127);
     }
     RunResult result;

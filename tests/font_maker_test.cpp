@@ -3,6 +3,7 @@
 #include "graphics/BitmapFont.h"
 #include "graphics/GlyphTable.h"
 #include "support/FixtureImages.h"
+#include "support/BuiltProgram.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ const std::string FONTMAKER = std::string(VELLUM_BUILD_DIR) + "/tools/fontmaker"
 // Runs the font maker with the given arguments; returns its exit status.
 int run_fontmaker(const std::string& args)
 {
-    std::string command = "'" + FONTMAKER + "' " + args + " 2>/dev/null";
+    std::string command = built_program::shell_command(FONTMAKER) + " " + args + " 2>/dev/null";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

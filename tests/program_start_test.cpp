@@ -1,4 +1,5 @@
 // The real program when it cannot start: one clear error line on standard error and a failing status.
+#include "support/BuiltProgram.h"
 #include "support/TempDir.h"
 #include <cstdlib>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 #include "support/TestFiles.h"
 
 namespace {
@@ -34,11 +36,16 @@ TEST_P(ProgramStart, FailsWithOneErrorLine)
             _exit(99);
         setenv("SDL_VIDEODRIVER", c.video_driver, 1);
         if (*c.preload) {
-            setenv("LD_PRELOAD", c.preload, 1);
+            built_program::set_program_environment("LD_PRELOAD", c.preload);
             // A sanitizer build must let the preloaded library come before its runtime.
             setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
         }
-        execl(VELLUM_BINARY, VELLUM_BINARY, static_cast<char*>(nullptr));
+        std::vector<std::string> words = built_program::command(VELLUM_BINARY, VELLUM_BINARY);
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(&word[0]);
+        argv.push_back(nullptr);
+        execv(built_program::executable(VELLUM_BINARY).c_str(), argv.data());
         _exit(98);
     }
     int status = 0;

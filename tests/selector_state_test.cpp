@@ -7,6 +7,7 @@
 #include "gui/Gui.h"
 #include "gui/GuiSkin.h"
 #include "states/SelectorState.h"
+#include "support/BuiltProgram.h"
 #include "support/ScreenFixture.h"
 #include "text/Text.h"
 
@@ -24,10 +25,18 @@ namespace {
 bool hide_entry_types = false;
 }
 
+// With 64-bit file offsets the C library's header renames readdir to readdir64, so this definition
+// replaces readdir64 and must hand on to the real one of that name.
+#ifdef __USE_FILE_OFFSET64
+const char* const real_readdir_name = "readdir64";
+#else
+const char* const real_readdir_name = "readdir";
+#endif
+
 extern "C" struct dirent* readdir(DIR* dir)
 {
     using ReadDir = struct dirent* (*)(DIR*);
-    static ReadDir real_readdir = reinterpret_cast<ReadDir>(dlsym(RTLD_NEXT, "readdir"));
+    static ReadDir real_readdir = reinterpret_cast<ReadDir>(dlsym(RTLD_NEXT, real_readdir_name));
     struct dirent* entry = real_readdir(dir);
     if (entry && hide_entry_types)
         entry->d_type = DT_UNKNOWN;
@@ -219,6 +228,8 @@ TEST_F(SelectorStateTest, BWalksIntoFoldersAndLinksToFoldersAndBackUp)
 
 TEST_F(SelectorStateTest, AtTheRootThereIsNoParentEntryAndNoDoubleSlash)
 {
+    if (built_program::emulated())
+        GTEST_SKIP() << "under qemu-arm -L the root folder shows the folder of the target's C library";
     // The first folder on the way to the working folder, for instance "tmp".
     const std::string top = world.folder().substr(1, world.folder().find('/', 1) - 1);
     start("/\n");

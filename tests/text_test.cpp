@@ -3,6 +3,7 @@
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/Encoding.h"
+#include "support/BuiltProgram.h"
 #include "support/FixtureImages.h"
 #include "support/LayoutFont.h"
 #include "support/TempDir.h"
@@ -294,6 +295,8 @@ protected:
 #ifdef ADDRESS_SANITIZER
         GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
 #endif
+        if (built_program::emulated())
+            GTEST_SKIP() << "an address-space limit does not bite under qemu-user, which maps the program's memory itself";
         TextTest::SetUp();
         // Eight megabytes of paragraphs, each laid out as two lines, written a paragraph at a time:
         // a freed block that big would stay in the heap and leave room that the limit does not count.

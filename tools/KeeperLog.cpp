@@ -107,8 +107,14 @@ std::string day_entry(Choices& choices, int day_of_year, int month, int day)
     std::string out;
     out += std::string(MONTHS[month]) + " " + std::to_string(day) + "\n\n";
 
-    out += std::string(choices.pick(WINDS)) + " from the " + choices.pick(DIRECTIONS) + ", " + choices.pick(SKIES)
-        + ". " + choices.pick(SEAS) + " " + choices.pick(AIRS) + "\n\n";
+    // One choice a statement: the operands of + are evaluated in no fixed order, and the book must be
+    // the same whichever compiler made the tool. Drawn last to first, the order the book was first made in.
+    const char* air = choices.pick(AIRS);
+    const char* sea = choices.pick(SEAS);
+    const char* sky = choices.pick(SKIES);
+    const char* direction = choices.pick(DIRECTIONS);
+    const char* wind = choices.pick(WINDS);
+    out += std::string(wind) + " from the " + direction + ", " + sky + ". " + sea + " " + air + "\n\n";
 
     int ship_count = choices.below(4);
     if (ship_count == 0) {
@@ -126,7 +132,9 @@ std::string day_entry(Choices& choices, int day_of_year, int month, int day)
         out += ".\n\n";
     }
 
-    out += std::string(choices.pick(TASKS)) + " " + choices.pick(TASK_NOTES) + "\n\n";
+    const char* task_note = choices.pick(TASK_NOTES);
+    const char* task = choices.pick(TASKS);
+    out += std::string(task) + " " + task_note + "\n\n";
 
     if (day_of_year % 9 == 4)
         out += std::string(EVENTS[(day_of_year / 9) % EVENTS.size()]) + "\n\n";

@@ -10,6 +10,10 @@ fake_vellum="${3:-}" fake_menu="${4:-}" close_window="${5:-}"
 work="$(mktemp -d /tmp/vellum-e2e-XXXXXX)"
 xvfb_pid="" vellum_pid=""
 
+# VELLUM_EMULATOR, when set, holds the words (separated by '|') of the emulator that runs the programs.
+emulator=()
+[ -n "${VELLUM_EMULATOR:-}" ] && IFS='|' read -r -a emulator <<< "$VELLUM_EMULATOR"
+
 cleanup() {
   [ -n "$vellum_pid" ] && kill "$vellum_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
@@ -39,7 +43,22 @@ export DISPLAY="$display"
 for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 
-shot() { sleep 0.4; import -window root -crop 320x240+0+0 +repage "$artifacts/$1.png"; }
+# The program's window: SDL 1.2 opens it at the top left of the screen, sdl12-compat in the middle.
+# Waits for it, keeps its place in window_x and window_y and puts the pointer on it, so keys reach it.
+window_x=0 window_y=0
+find_window() {
+  local place=""
+  for _ in $(seq 1 100); do
+    place="$(xwininfo -root -tree | awk '$0 ~ / 320x240\+/ { print $NF; exit }')"
+    [ -n "$place" ] && break
+    sleep 0.1
+  done
+  [ -n "$place" ] || fail "no 320x240 window appeared ($*)"
+  place="${place#+}"
+  window_x="${place%%+*}" window_y="${place#*+}"
+  xdotool mousemove $((window_x + 5)) $((window_y + 5))
+}
+shot() { sleep 0.4; import -window root -crop "320x240+$window_x+$window_y" +repage "$artifacts/$1.png"; }
 # The colour of one pixel of an image, as "r g b".
 pixel() { convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r+0.5)] %[fx:int(255*p{'"$2,$3"'}.g+0.5)] %[fx:int(255*p{'"$2,$3"'}.b+0.5)]' info:; }
 # Two colours match when every component is within 8 (the screen keeps 5 or 6 bits of each).
@@ -61,10 +80,10 @@ percent_of() { grep " $1\$" "$work/history.dat" | tail -1 | cut -d' ' -f1; }
 
 # --- start the reader in the prepared folder
 cd "$work"
-env -u SDL_VIDEODRIVER ./vellum > "$artifacts/stdout.txt" 2> "$artifacts/stderr.txt" &
+env -u SDL_VIDEODRIVER "${emulator[@]}" ./vellum > "$artifacts/stdout.txt" 2> "$artifacts/stderr.txt" &
 vellum_pid=$!
 sleep 2
-xdotool mousemove 5 5
+find_window "start"
 alive "start"
 shot 01-menu
 page_colour="$(pixel fonts/DejaVu_Serif.bmp 1 0)"
@@ -151,16 +170,16 @@ vellum_pid=""
 # nothing: not the position reached in the book, not the status line switched off there.
 fingerprint() { (cd "$work" && ls -A && md5sum history.dat vellum.cfg path.cfg); }
 ends_writing_nothing() { # what, close|term
-  env -u SDL_VIDEODRIVER ./vellum >> "$artifacts/stdout.txt" 2>> "$artifacts/stderr.txt" &
+  env -u SDL_VIDEODRIVER "${emulator[@]}" ./vellum >> "$artifacts/stdout.txt" 2>> "$artifacts/stderr.txt" &
   vellum_pid=$!
   sleep 2
-  xdotool mousemove 5 5
+  find_window "$1"
   key Down b b
   sleep 1
   alive "reopening the newest book from the history"
   key r x
   local before; before="$(fingerprint)"
-  if [ "$2" = close ]; then "$close_window" || fail "$1: no window to close"; else kill -TERM "$vellum_pid"; fi
+  if [ "$2" = close ]; then "${emulator[@]}" "$close_window" || fail "$1: no window to close"; else kill -TERM "$vellum_pid"; fi
   for _ in $(seq 1 50); do kill -0 "$vellum_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$vellum_pid" 2>/dev/null; then fail "$1 did not end vellum"; fi
   status=0; wait "$vellum_pid" || status=$?
@@ -177,7 +196,7 @@ fi
 ends_writing_nothing "SIGTERM" term
 
 # --- without a usable video driver SDL cannot start: one error line, exit status 255
-status=0; SDL_VIDEODRIVER=no-such-driver ./vellum > /dev/null 2> "$artifacts/no-video.txt" || status=$?
+status=0; SDL_VIDEODRIVER=no-such-driver "${emulator[@]}" ./vellum > /dev/null 2> "$artifacts/no-video.txt" || status=$?
 [ "$status" -eq 255 ] && grep -q "^Unable to init SDL: " "$artifacts/no-video.txt" \
   && pass "without video: \"$(head -1 "$artifacts/no-video.txt")\", status 255" \
   || fail "without video: status $status, stderr $(cat "$artifacts/no-video.txt")"
@@ -188,10 +207,10 @@ if [ -n "$fake_vellum" ]; then
   printf '#!/bin/sh\n{ pwd; echo "$#"; echo "$0"; } > "%s/menu-report"\n' "$work" > "$fake_menu"
   chmod +x "$fake_menu"
   rm -f "$work/menu-report"
-  env -u SDL_VIDEODRIVER "$fake_vellum" > "$artifacts/fake-menu-stdout.txt" 2> "$artifacts/fake-menu-stderr.txt" &
+  env -u SDL_VIDEODRIVER "${emulator[@]}" "$fake_vellum" > "$artifacts/fake-menu-stdout.txt" 2> "$artifacts/fake-menu-stderr.txt" &
   vellum_pid=$!
   sleep 2
-  xdotool mousemove 5 5
+  find_window "start with the fake console menu"
   key Down Down Down b
   for _ in $(seq 1 50); do [ -s "$work/menu-report" ] && break; sleep 0.1; done
   status=0; wait "$vellum_pid" || status=$?
@@ -204,10 +223,11 @@ if [ -n "$fake_vellum" ]; then
   # The close button takes the same way out.
   if [ -n "$close_window" ]; then
     rm -f "$work/menu-report"
-    env -u SDL_VIDEODRIVER "$fake_vellum" >> "$artifacts/fake-menu-stdout.txt" 2>> "$artifacts/fake-menu-stderr.txt" &
+    env -u SDL_VIDEODRIVER "${emulator[@]}" "$fake_vellum" >> "$artifacts/fake-menu-stdout.txt" 2>> "$artifacts/fake-menu-stderr.txt" &
     vellum_pid=$!
     sleep 2
-    "$close_window" || fail "no window to close"
+    find_window "the close button with the fake console menu"
+    "${emulator[@]}" "$close_window" || fail "no window to close"
     for _ in $(seq 1 50); do [ -s "$work/menu-report" ] && break; sleep 0.1; done
     status=0; wait "$vellum_pid" || status=$?
     vellum_pid=""
