@@ -3,8 +3,9 @@
 #include <SDL.h>
 
 namespace util {
-// Reads a BMP file with SDL's reader and returns the surface only when it is safe to use:
-// a palette where the format needs one, and a sane, non-empty size. Null otherwise, with
-// SDL's error text set to say why.
+// Reads a BMP file with SDL's reader and returns the surface only when it is safe to use: 1, 4, 8,
+// 15, 16, 24 or 32 bits per pixel (1 to 4 bytes), a palette where the format needs one, and a
+// sane, non-empty size. Null otherwise, with SDL's error text set to say why. The header is
+// checked before SDL reads it, so the outcome does not depend on which SDL reader is linked.
 SDL_Surface* load_bmp_checked(const char* path);
 }
