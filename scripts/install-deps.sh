@@ -9,6 +9,8 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   valgrind time
 )
+# Fuzzing (tests/fuzz): clang, and its runtime of libFuzzer and the sanitizers (only recommended by clang).
+packages+=(clang libclang-rt-dev)
 
 missing=()
 for package in "${packages[@]}"; do
