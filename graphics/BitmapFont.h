@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -13,6 +14,8 @@ public:
     BitmapFont& operator=(const BitmapFont&) = delete;
 
     void load(const std::string& file, const std::wstring& characters);
+    // As load, from the bytes of a BMP file held in memory.
+    void load_from_memory(const unsigned char* bytes, size_t size, const std::wstring& characters);
     void close();
     bool loaded() const { return image != nullptr; }
     int get_height() const;
@@ -42,6 +45,7 @@ private:
     };
     bool start_string(SDL_Surface* target, int w, int x, int y, bool center_x, bool center_y, Pen& pen);
     bool put_glyph(unsigned short c, SDL_Surface* target, Pen& pen) const;
+    void cut_glyphs(const std::wstring& characters);
     void read_marker_row(const std::wstring& characters);
     void fill_width_table();
     SDL_Surface* source_for(SDL_Surface* target);

@@ -107,7 +107,16 @@ static bool surface_is_usable(const SDL_Surface* surface)
 
 SDL_Surface* load_bmp_checked(const char* path)
 {
-    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
+    return load_bmp_checked_rw(SDL_RWFromFile(path, "rb"));
+}
+
+SDL_Surface* load_bmp_checked_memory(const unsigned char* bytes, size_t size)
+{
+    return load_bmp_checked_rw(SDL_RWFromConstMem(bytes, static_cast<int>(size)));
+}
+
+SDL_Surface* load_bmp_checked_rw(SDL_RWops* rw)
+{
     if (!rw)
         return nullptr;
     if (!header_is_sane(rw)) {
