@@ -17,20 +17,21 @@ namespace fs = std::filesystem;
 
 int main(int argc, char** argv)
 {
-    LLVMFuzzerInitialize(&argc, &argv);
     std::vector<fs::path> files;
     for (int i = 1; i < argc; i++) {
         const fs::path path(argv[i]);
         if (fs::is_directory(path)) {
             for (const auto& entry : fs::directory_iterator(path)) {
                 if (entry.is_regular_file())
-                    files.push_back(entry.path());
+                    files.push_back(fs::absolute(entry.path()));
             }
         } else if (fs::exists(path)) {
-            files.push_back(path);
+            files.push_back(fs::absolute(path));
         }
     }
     std::sort(files.begin(), files.end());
+    // Set up only now: a target may change the working folder, which relative names depend on.
+    LLVMFuzzerInitialize(&argc, &argv);
     LLVMFuzzerTestOneInput(nullptr, 0);
     for (const fs::path& file : files) {
         std::ifstream in(file, std::ios::binary);
