@@ -55,7 +55,9 @@ bool language_works(const std::string& name)
 
 const Kind SKIN { "skin", "skins/", "/", "Chocolate", "the built-in font for the texts", true, skin_works };
 const Kind FONT { "font", "fonts/", ".bmp", "DejaVu_Serif", "the built-in font", false, font_works };
-const Kind LANGUAGE { "language", "lang/", ".lang", "Castellano", "the built-in Castellano texts", false, language_works };
+const Kind LANGUAGE {
+    "language", "lang/", ".lang", "Castellano", "the built-in Castellano texts", false, language_works
+};
 
 // The names of the kind's folder, sorted, so that the choice does not depend on the listing order.
 std::vector<std::string> names_in_folder(const Kind& kind)
@@ -67,7 +69,8 @@ std::vector<std::string> names_in_folder(const Kind& kind)
     for (const FolderEntry& entry : entries) {
         if (entry.is_directory != kind.directories || entry.name == "." || entry.name == "..")
             continue;
-        if (entry.name.size() <= suffix.size() || entry.name.compare(entry.name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        const size_t length = entry.name.size();
+        if (length <= suffix.size() || entry.name.compare(length - suffix.size(), suffix.size(), suffix) != 0)
             continue;
         names.push_back(util::cut_extension(entry.name, suffix.size()));
     }
