@@ -32,7 +32,8 @@ void write_font_bmp(const std::string& path, const std::vector<int>& widths, int
 // Writes skins/<name>/ with small working pictures, fonts and colour file.
 void write_skin(const std::string& name);
 
-// Stops the process with a message when a property every input must keep does not hold.
+// Stops the process when a property every input must keep does not hold. Under run.sh the
+// message itself is not seen (the targets' output is closed); the stack trace names the line.
 void require(bool condition, const char* what);
 
 }
