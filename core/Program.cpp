@@ -3,7 +3,9 @@
 #include "core/Buttons.h"
 #include "core/ConsoleMenu.h"
 #include "core/Hardware.h"
+#include "core/ResourceFallback.h"
 #include "core/Shared.h"
+#include "data/AtomicFile.h"
 #include "data/History.h"
 #include "data/Options.h"
 #include "data/Translation.h"
@@ -27,7 +29,7 @@
 
 namespace {
 
-bool open_screen()
+bool open_video()
 {
     shared::screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
     if (!shared::screen) {
@@ -35,9 +37,30 @@ bool open_screen()
         return false;
     }
     SDL_ShowCursor(0);
-    GuiSkin::get_background()->draw(shared::screen, 0, 0);
-    SDL_Flip(shared::screen);
     return true;
+}
+
+// A skin that cannot be loaded is replaced for this run by one that can; the options keep the
+// user's choice. Said once the screen is open, so that a start-up that fails says only why.
+void choose_working_skin()
+{
+    const std::string skin = fallback::skin_for(shared::options->get_skin());
+    if (skin != shared::options->get_skin())
+        GuiSkin::set_skin(skin);
+}
+
+void show_background()
+{
+    GuiSkin::draw_background(shared::screen);
+    SDL_Flip(shared::screen);
+}
+
+// Temporary files of saves that a crash or a power cut interrupted before their rename.
+void remove_interrupted_saves()
+{
+    util::remove_interrupted_write("vellum.cfg");
+    util::remove_interrupted_write("history.dat");
+    util::remove_interrupted_write(SelectorState::PATH_FILE);
 }
 
 void register_screens()
@@ -78,16 +101,21 @@ int start_up()
     }
     shared::options = new Options();
     shared::options->load();
+    remove_interrupted_saves();
     GuiSkin::set_skin(shared::options->get_skin());
-    if (!open_screen()) {
+    if (!open_video()) {
         delete shared::options;
         shared::options = nullptr;
         SDL_Quit();
         return 1;
     }
+    choose_working_skin();
+    show_background();
     TTF_Init();
     shared::joystick = SDL_JoystickOpen(0);
-    Translation::set_lang(shared::options->get_lang());
+    // A language or document font that cannot be loaded is replaced as the skin is.
+    fallback::apply_language(shared::options->get_lang());
+    fallback::check_document_font(shared::options->get_font());
     create_document_objects();
     register_screens();
     return 0;

@@ -39,6 +39,24 @@ static void copy_permissions(int fd, const std::string& path)
         ::fchmod(fd, old_file.st_mode & 07777);
 }
 
+// Makes the rename itself durable: until the folder is synced, a power cut can bring back the old
+// name, or no file at all, on the console's card.
+static void sync_folder_of(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void remove_interrupted_write(const std::string& path)
+{
+    ::unlink(atomic_temp_name(path).c_str());
+}
+
 bool write_file_atomically(const std::string& path, const std::string& contents)
 {
     const std::string temp = atomic_temp_name(path);
@@ -60,6 +78,8 @@ bool write_file_atomically(const std::string& path, const std::string& contents)
         ok = false;
     if (!ok)
         ::unlink(temp.c_str());
+    else
+        sync_folder_of(path);
     return ok;
 }
 

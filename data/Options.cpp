@@ -1,11 +1,10 @@
 #include "data/Options.h"
 
 #include "data/AtomicFile.h"
+#include "data/WholeFile.h"
 
 #include <climits>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -100,9 +99,10 @@ void Options::load()
     lang = "Castellano";
     skin = "Chocolate";
 
-    std::ifstream file(OPTIONS_FILE, std::ios::binary);
-    if (file) {
-        OptionsReader reader { std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()) };
+    // A file that cannot be read, whether missing, a folder or failing part way, leaves every default.
+    std::string contents;
+    if (util::read_whole_file(OPTIONS_FILE, &contents)) {
+        OptionsReader reader { contents };
         // The first value that cannot be read ends the reading; it and the later ones keep their defaults.
         reader.read_bool(justify) && reader.read_bool(indent) && reader.read_bool(showstatus)
             && reader.read_int(margin) && reader.read_name(font) && reader.read_name(lang)

@@ -3,7 +3,12 @@
 #include "gui/CheckBoxWidget.h"
 #include "gui/FontWidget.h"
 
+#include <cstddef>
 #include <cstdio>
+
+// The default language's file, written into a source file by the build.
+extern const unsigned char builtin_language_text[];
+extern const std::size_t builtin_language_text_size;
 
 std::string Translation::strings[TR_COUNT];
 bool Translation::loaded = false;
@@ -68,13 +73,29 @@ void Translation::set_lang(const std::string& name)
     std::fflush(stdout);
 
     FILE* file = std::fopen(path.c_str(), "r");
+    read_strings(file);
+    if (file)
+        std::fclose(file);
+}
+
+void Translation::set_builtin_lang()
+{
+    // The bytes are only read; the stream wants a pointer it could write through.
+    FILE* file = fmemopen(const_cast<unsigned char*>(builtin_language_text), builtin_language_text_size, "r");
+    read_strings(file);
+    if (file)
+        std::fclose(file);
+}
+
+// Every string from the file's lines, or empty without a file; then the widgets that keep texts
+// of their own fetch them again.
+void Translation::read_strings(FILE* file)
+{
     for (int id = 0; id < TR_COUNT; id++) {
         strings[id] = file ? read_line(file) : std::string();
         for (const Placeholder& placeholder : PLACEHOLDERS)
             replace_special(&strings[id], placeholder.name, placeholder.replacement);
     }
-    if (file)
-        std::fclose(file);
     loaded = true;
 
     CheckBoxWidget::refresh_lang();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 // The ids of the 31 interface texts.
@@ -43,9 +44,14 @@ class Translation {
 public:
     static char* get(int id);
     static void set_lang(const std::string& name);
+    // Loads the texts of the default language compiled into the program, for when no language
+    // file can be read.
+    static void set_builtin_lang();
     static void replace_special(std::string* line, const std::string& placeholder, const std::string& replacement);
 
 private:
+    static void read_strings(std::FILE* file);
+
     static std::string strings[TR_COUNT];
     static bool loaded;
 };

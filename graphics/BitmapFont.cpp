@@ -20,6 +20,22 @@ void BitmapFont::load(const std::string& file, const std::wstring& characters)
         std::fprintf(stderr, "Couldn't load font %s: %s\n", file.c_str(), SDL_GetError());
         return;
     }
+    cut_glyphs(characters);
+}
+
+void BitmapFont::load_from_memory(const unsigned char* bytes, size_t size, const std::wstring& characters)
+{
+    close();
+    image = util::load_bmp_checked_memory(bytes, size);
+    if (!image) {
+        std::fprintf(stderr, "Couldn't load a font held in memory: %s\n", SDL_GetError());
+        return;
+    }
+    cut_glyphs(characters);
+}
+
+void BitmapFont::cut_glyphs(const std::wstring& characters)
+{
     read_marker_row(characters);
     fill_width_table();
     // Text goes on the screen: have the image in its format before the first page is drawn.

@@ -2,6 +2,7 @@
 
 #include "graphics/ScreenCopy.h"
 #include <SDL.h>
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -14,6 +15,8 @@ public:
     BitmapFont& operator=(const BitmapFont&) = delete;
 
     void load(const std::string& file, const std::wstring& characters);
+    // As load, from the bytes of a BMP file held in memory.
+    void load_from_memory(const unsigned char* bytes, size_t size, const std::wstring& characters);
     void close();
     bool loaded() const { return image != nullptr; }
     int get_height() const;
@@ -47,6 +50,7 @@ private:
     bool put_glyph(unsigned short c, SDL_Surface* target, Pen& pen) const;
     bool put_look_alike(unsigned short c, SDL_Surface* target, Pen& pen) const;
     int draw_look_alike(unsigned short c, SDL_Surface* target, int x, int y);
+    void cut_glyphs(const std::wstring& characters);
     void read_marker_row(const std::wstring& characters);
     void fill_width_table();
 

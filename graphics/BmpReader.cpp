@@ -32,32 +32,65 @@ static bool size_is_sane(long long width, long long height)
     return false;
 }
 
-// Looks at the size in the file's header before SDL's reader allocates anything for it.
-// A header too short to hold a size is left for the reader to refuse.
+// The pixel sizes the reader turns into surfaces of 1 to 4 bytes per pixel. Any other count
+// (65530 to 65535 among them, which came back as 0 bytes per pixel) is refused.
+static bool bit_count_is_usable(Uint32 bits)
+{
+    switch (bits) {
+    case 1:
+    case 4:
+    case 8:
+    case 15:
+    case 16:
+    case 24:
+    case 32:
+        return true;
+    default:
+        SDL_SetError("BMP of %u bits per pixel cannot be read", static_cast<unsigned>(bits));
+        return false;
+    }
+}
+
+// Looks at the size and pixel depth in the file's header before SDL's reader allocates anything
+// for them. A file that does not begin with "BM" is left for the reader to refuse; one that does
+// must hold a whole header, since the reader would take the missing fields for values.
 static bool header_is_sane(SDL_RWops* rw)
 {
-    Uint8 header[26];
+    Uint8 header[30];
     const int got = SDL_RWread(rw, header, 1, sizeof header);
     SDL_RWseek(rw, 0, RW_SEEK_SET);
-    if (got < 26)
+    if (got < 2 || header[0] != 'B' || header[1] != 'M')
         return true;
+    const bool os2_header = got >= 18 && read_le(header + 14, 4) == 12;
+    if (got < (os2_header ? 26 : 30)) {
+        SDL_SetError("BMP header is cut short");
+        return false;
+    }
     long long width;
     long long height;
-    if (read_le(header + 14, 4) == 12) {
+    Uint32 bits;
+    if (os2_header) {
         width = read_le(header + 18, 2);
         height = read_le(header + 20, 2);
+        bits = read_le(header + 24, 2);
     } else {
         width = static_cast<Sint32>(read_le(header + 18, 4));
         height = static_cast<Sint32>(read_le(header + 22, 4));
         if (height < 0)
             height = -height; // rows stored top-down
+        bits = read_le(header + 28, 2);
     }
-    return size_is_sane(width, height);
+    return bit_count_is_usable(bits) && size_is_sane(width, height);
 }
 
 static bool surface_is_usable(const SDL_Surface* surface)
 {
     const SDL_PixelFormat* format = surface->format;
+    // Every pixel reader and blit relies on this, whatever the file's header said.
+    if (format->BytesPerPixel < 1 || format->BytesPerPixel > 4) {
+        SDL_SetError("BMP of %d bits per pixel cannot be read", format->BitsPerPixel);
+        return false;
+    }
     if (format->BitsPerPixel <= 8
         && (!format->palette || !format->palette->colors || format->palette->ncolors <= 0)) {
         SDL_SetError("BMP of %d bits per pixel has no palette", format->BitsPerPixel);
@@ -106,7 +139,16 @@ static SDL_Surface* without_alpha(SDL_Surface* surface)
 
 SDL_Surface* load_bmp_checked(const char* path)
 {
-    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
+    return load_bmp_checked_rw(SDL_RWFromFile(path, "rb"));
+}
+
+SDL_Surface* load_bmp_checked_memory(const unsigned char* bytes, size_t size)
+{
+    return load_bmp_checked_rw(SDL_RWFromConstMem(bytes, static_cast<int>(size)));
+}
+
+SDL_Surface* load_bmp_checked_rw(SDL_RWops* rw)
+{
     if (!rw)
         return nullptr;
     if (!header_is_sane(rw)) {

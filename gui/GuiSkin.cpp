@@ -1,5 +1,6 @@
 #include "gui/GuiSkin.h"
 
+#include "graphics/BuiltinFont.h"
 #include "graphics/GlyphTable.h"
 
 #include <cctype>
@@ -120,10 +121,14 @@ Bitmap* GuiSkin::get_icon_folder() { return loaded_bitmap(icon_folder, "icon_fol
 Bitmap* GuiSkin::get_icon_text() { return loaded_bitmap(icon_text, "icon_text.bmp"); }
 Bitmap* GuiSkin::get_icon_binary() { return loaded_bitmap(icon_binary, "icon_binary.bmp"); }
 
+// A skin font that cannot be loaded is replaced by the built-in font until the skin changes, so
+// that menus and help lines can still be read.
 BitmapFont* GuiSkin::get_small_font()
 {
     if (!small_font.loaded())
         small_font.load(path + "gui_small.bmp", glyph_table::long_form());
+    if (!small_font.loaded())
+        builtin_font::load(&small_font, glyph_table::long_form());
     return &small_font;
 }
 
@@ -131,7 +136,21 @@ BitmapFont* GuiSkin::get_big_font()
 {
     if (!big_font.loaded())
         big_font.load(path + "gui_big.bmp", glyph_table::short_form());
+    if (!big_font.loaded())
+        builtin_font::load(&big_font, glyph_table::short_form());
     return &big_font;
+}
+
+void GuiSkin::draw_background(SDL_Surface* target)
+{
+    Bitmap* picture = get_background();
+    // Without a picture that covers it, the screen is cleared first to the big font's own background
+    // colour (black for the built-in font), so that the last screen does not show through.
+    if (picture->w() < target->w || picture->h() < target->h) {
+        const SDL_Color clear = get_big_font()->get_bg_color();
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, clear.r, clear.g, clear.b));
+    }
+    picture->draw(target, 0, 0);
 }
 
 void GuiSkin::draw_selection(SDL_Surface* surface, int x, int y, int w, int h)

@@ -22,6 +22,9 @@ public:
     static BitmapFont* get_big_font();
 
     static void draw_selection(SDL_Surface* surface, int x, int y, int w, int h);
+    // Draws the background picture at (0, 0), clearing the target first when the picture does not
+    // cover it (missing, damaged or too small).
+    static void draw_background(SDL_Surface* target);
 
     static SDL_Color get_selected_color() { return selected_color; }
     static const std::string& get_path() { return path; }

@@ -11,6 +11,8 @@ packages=(
   # cross build for the console and its tests under emulation (scripts/cross-arm.sh)
   g++-arm-linux-gnueabi qemu-user
 )
+# Fuzzing (tests/fuzz): clang, and its runtime of libFuzzer and the sanitizers (only recommended by clang).
+packages+=(clang libclang-rt-dev)
 
 missing=()
 for package in "${packages[@]}"; do

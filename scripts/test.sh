@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test three ways: the normal build, one where char is unsigned as on the
-# console, and one under AddressSanitizer and UndefinedBehaviorSanitizer. `--quick` runs only the first.
+# console, and one under AddressSanitizer and UndefinedBehaviorSanitizer; then smoke-runs every fuzz
+# target (FUZZ_SECONDS each, default 30). `--quick` runs only the first build.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/install-deps.sh"
@@ -24,6 +25,9 @@ run_build test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_build unsigned -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-funsigned-char
 run_build sanitize -DCMAKE_BUILD_TYPE=Debug -DVELLUM_SANITIZE=ON
 echo "All three builds passed."
+
+# Fuzzing smoke run: every fuzz target built with clang and run briefly; any finding fails.
+"$top/tests/fuzz/run.sh" "${FUZZ_SECONDS:-30}"
 
 # --- the console's platform: the normal build against sdl12-compat, and the ARM build under qemu-arm
 echo "=== normal build against sdl12-compat"

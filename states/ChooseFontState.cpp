@@ -1,9 +1,9 @@
 #include "states/ChooseFontState.h"
 
+#include "core/ResourceFallback.h"
 #include "core/Shared.h"
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
-#include "graphics/GlyphTable.h"
 #include "gui/FontWidget.h"
 #include "gui/Gui.h"
 #include "states/FolderListing.h"
@@ -25,5 +25,5 @@ void ChooseFontState::apply(Widget* selected)
 {
     shared::options->set_font(static_cast<FontWidget*>(selected)->get_name());
     // The document is laid out in the new font the next time one is loaded.
-    shared::text_font->load("fonts/" + shared::options->get_font() + ".bmp", glyph_table::short_form());
+    fallback::load_document_font(shared::text_font, shared::options->get_font());
 }

@@ -34,7 +34,7 @@ void ChooserState::think(bool first_pass)
 
 void ChooserState::redraw()
 {
-    GuiSkin::get_background()->draw(shared::screen, 0, 0);
+    GuiSkin::draw_background(shared::screen);
     gui->draw(shared::screen);
     GuiSkin::get_small_font()->draw_utf8(help, shared::screen, 160, 228, true, false);
     SDL_Flip(shared::screen);

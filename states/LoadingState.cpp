@@ -3,12 +3,12 @@
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
 #include "core/Hardware.h"
+#include "core/ResourceFallback.h"
 #include "core/Shared.h"
 #include "data/History.h"
 #include "data/Options.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
-#include "graphics/GlyphTable.h"
 #include "gui/GuiSkin.h"
 #include "text/Text.h"
 
@@ -24,7 +24,7 @@ void LoadingState::think(bool first_pass)
     redraw();
     // The same font object the document already points at is reloaded, so a font chosen
     // meanwhile lays out this document.
-    shared::text_font->load("fonts/" + shared::options->get_font() + ".bmp", glyph_table::short_form());
+    fallback::load_document_font(shared::text_font, shared::options->get_font());
     shared::text->load();
     restore_position();
     util::hw_set_cpu(50);
@@ -43,7 +43,7 @@ void LoadingState::restore_position()
 
 void LoadingState::redraw()
 {
-    GuiSkin::get_background()->draw(shared::screen, 0, 0);
+    GuiSkin::draw_background(shared::screen);
     GuiSkin::get_small_font()->draw_utf8(message, shared::screen, 160, 140, true, true);
     SDL_Flip(shared::screen);
 }

@@ -46,7 +46,7 @@ void MenuState::rebuild()
 
 void MenuState::redraw()
 {
-    GuiSkin::get_background()->draw(shared::screen, 0, 0);
+    GuiSkin::draw_background(shared::screen);
     gui->draw(shared::screen);
     if (help)
         GuiSkin::get_small_font()->draw_utf8(help, shared::screen, 160, 228, true, false);

@@ -122,7 +122,7 @@ const char* PreferencesState::get_help() const
 
 void PreferencesState::redraw()
 {
-    GuiSkin::get_background()->draw(shared::screen, 0, 0);
+    GuiSkin::draw_background(shared::screen);
     // The title goes through the one-byte-per-character path of the big font.
     GuiSkin::get_big_font()->draw_text(Translation::get(TR_MENU_PREFERENCES), shared::screen, 160, 52, true, false);
     gui->draw(shared::screen);

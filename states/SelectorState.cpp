@@ -91,7 +91,7 @@ void SelectorState::rescan()
 
 void SelectorState::redraw()
 {
-    GuiSkin::get_background()->draw(shared::screen, 0, 0);
+    GuiSkin::draw_background(shared::screen);
     BitmapFont* small_font = GuiSkin::get_small_font();
     small_font->draw_text(folder.c_str(), shared::screen, 10, 60, false, false);
     gui->draw(shared::screen);

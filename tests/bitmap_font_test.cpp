@@ -414,6 +414,26 @@ TEST_F(BitmapFontTest, UnreadableImageLeavesTheFontEmpty)
     }
 }
 
+// A bit count of 65530 to 65535 once gave a surface of 0 bytes per pixel whose marker row was read
+// 3 bytes a column past its pixels. Such a file is no font.
+TEST_F(BitmapFontTest, ImageOfUnusableBitCountIsNoFont)
+{
+    for (bool os2_header : { false, true }) {
+        for (int bits : { 65530, 65535 }) {
+            SCOPED_TRACE(testing::Message() << bits << (os2_header ? " bits, OS/2 header" : " bits"));
+            const std::string file = dir.file("bits.bmp");
+            ASSERT_TRUE(write_bmp_with_bit_count(file, 40, bits, os2_header));
+            BitmapFont font;
+            testing::internal::CaptureStderr();
+            font.load(file, glyph_table::short_form());
+            testing::internal::GetCapturedStderr();
+            EXPECT_FALSE(font.loaded());
+            EXPECT_EQ(font.draw_text("Ab", canvas, 0, 0, false, false), 0);
+            EXPECT_EQ(count_color(canvas, 0, 0, 60, 30, CANVAS), 60 * 30);
+        }
+    }
+}
+
 TEST_F(BitmapFontTest, ReloadAndCloseReplaceTheGlyphs)
 {
     BitmapFont font;

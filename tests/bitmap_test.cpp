@@ -237,8 +237,52 @@ TEST_F(BitmapTest, ReaderNamesWhyAFileIsRefused)
     EXPECT_EQ(util::load_bmp_checked(dir.file("huge.bmp").c_str()), nullptr);
     EXPECT_NE(std::string(SDL_GetError()).find("too large"), std::string::npos) << SDL_GetError();
 
+    // Its bit count is 20488, which SDL's reader takes as 8 bits and gives no palette.
     EXPECT_EQ(util::load_bmp_checked(damaged_fixture().c_str()), nullptr);
-    EXPECT_NE(std::string(SDL_GetError()).find("no palette"), std::string::npos) << SDL_GetError();
+    EXPECT_NE(std::string(SDL_GetError()).find("20488 bits per pixel"), std::string::npos) << SDL_GetError();
+}
+
+// SDL's reader turns a bit count of 65530 to 65535 into a surface of 0 bytes per pixel and rows
+// of length 0, which every pixel reader then overruns. Only the usable counts get through.
+TEST_F(BitmapTest, OnlyUsableBitCountsAreRead)
+{
+    struct Case {
+        int bits;
+        bool os2_header;
+        bool usable;
+    };
+    const std::vector<Case> cases {
+        { 65530, false, false },
+        { 65535, false, false },
+        { 65535, true, false },
+        { 65532, true, false },
+        { 0, false, false },
+        { 2, false, false },
+        { 64, false, false },
+        { 24, false, true },
+        { 24, true, true },
+        { 32, false, true },
+        { 16, false, true },
+        { 15, false, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bits << " bits, " << (c.os2_header ? "OS/2" : "standard") << " header");
+        const std::string file = dir.file("bits.bmp");
+        ASSERT_TRUE(write_bmp_with_bit_count(file, 2, c.bits, c.os2_header));
+        SDL_Surface* surface = util::load_bmp_checked(file.c_str());
+        EXPECT_EQ(surface != nullptr, c.usable) << SDL_GetError();
+        if (surface) {
+            EXPECT_GE(surface->format->BytesPerPixel, 1);
+            EXPECT_LE(surface->format->BytesPerPixel, 4);
+            SDL_FreeSurface(surface);
+        } else {
+            EXPECT_NE(std::string(SDL_GetError()).find("bits per pixel"), std::string::npos) << SDL_GetError();
+        }
+        Bitmap bitmap;
+        load_capturing_errors(bitmap, file);
+        EXPECT_EQ(bitmap.loaded(), c.usable);
+        bitmap.draw(canvas, 0, 0);
+    }
 }
 
 TEST_F(BitmapTest, LargestAcceptedPictureLoads)

@@ -103,17 +103,23 @@ TEST_F(GuiSkinTest, ChangingTheSkinKeepsThePointersAndRereadsTheFiles)
     EXPECT_EQ(GuiSkin::get_background()->w(), 7);
 }
 
+// A picture that fails is tried again at the next request; a font that fails is replaced by the
+// built-in font until the skin is set again, so that the texts can be read meanwhile.
 TEST_F(GuiSkinTest, NothingIsReadBeforeItIsAskedForAndAFailedLoadIsTriedAgain)
 {
     // The skin may be chosen before its folder holds any picture.
     GuiSkin::set_skin("Late");
     EXPECT_FALSE(GuiSkin::get_arrow_up()->loaded());
     EXPECT_EQ(GuiSkin::get_arrow_up()->w(), 0);
-    EXPECT_EQ(GuiSkin::get_small_font()->get_height(), 0);
+    const int builtin_height = GuiSkin::get_small_font()->get_height();
+    EXPECT_GT(builtin_height, 0);
+    EXPECT_NE(builtin_height, SMALL_H);
 
     folder.write_skin("Late");
     EXPECT_TRUE(GuiSkin::get_arrow_up()->loaded());
     EXPECT_EQ(GuiSkin::get_arrow_up()->w(), ARROW_W);
+    EXPECT_EQ(GuiSkin::get_small_font()->get_height(), builtin_height);
+    GuiSkin::set_skin("Late");
     EXPECT_EQ(GuiSkin::get_small_font()->get_height(), SMALL_H);
 }
 

@@ -89,6 +89,17 @@ TEST_F(OptionsTest, MissingFileGivesDefaults)
     EXPECT_FALSE(options.has_changed());
 }
 
+// A folder named vellum.cfg opens but cannot be read; the read used to throw out of load().
+TEST_F(OptionsTest, UnreadableFileGivesDefaults)
+{
+    fs::create_directory("vellum.cfg");
+    Options options;
+    options.set_margin(7);
+    EXPECT_NO_THROW(options.load());
+    expect_values(options, DEFAULTS);
+    EXPECT_FALSE(options.has_changed());
+}
+
 TEST_F(OptionsTest, ReadsValuesUntilTheFirstBadOne)
 {
     struct Case {

@@ -147,6 +147,35 @@ int glyph_x(const std::vector<int>& widths, int k)
     return x;
 }
 
+bool write_bmp_with_bit_count(const std::string& path, int width, int bits, bool os2_header)
+{
+    std::string bytes = "BM";
+    auto put = [&bytes](unsigned long v, int count) {
+        for (int i = 0; i < count; i++)
+            bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    const int header = os2_header ? 12 : 40;
+    const int pixel_bytes = 4 * width + 16;
+    put(14 + header + pixel_bytes, 4);
+    put(0, 4);
+    put(14 + header, 4);
+    put(header, 4);
+    put(static_cast<unsigned long>(width), os2_header ? 2 : 4);
+    put(1, os2_header ? 2 : 4);
+    put(1, 2);
+    put(static_cast<unsigned long>(bits), 2);
+    if (!os2_header) {
+        for (int i = 0; i < 6; i++)
+            put(0, 4);
+    }
+    bytes += std::string(pixel_bytes, '\x55');
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && written;
+}
+
 Image make_font_image(const std::vector<int>& widths, int height, Rgb separator, Rgb background,
     const std::vector<Rgb>& inks)
 {

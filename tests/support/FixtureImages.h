@@ -49,6 +49,10 @@ bool write_bmp(const std::string& path, int width, int height, Rgb fill);
 bool write_palette_bmp(const std::string& path, int width, int height, int bits,
     const std::vector<Rgb>& palette, const std::vector<int>& indexes);
 
+// A BMP of `width` x 1 pixels whose bit-count field says `bits`, with the standard 40-byte header or
+// the OS/2 12-byte one, followed by enough pixel bytes for any sane reading of it.
+bool write_bmp_with_bit_count(const std::string& path, int width, int bits, bool os2_header);
+
 // A marker-row font image: column 0 is a separator, then for each glyph a run of
 // background pixels as wide as the glyph followed by one separator pixel. Below row 0
 // each glyph's columns are filled with its ink colour; everything else is background.

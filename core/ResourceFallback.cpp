@@ -1,0 +1,142 @@
+#include "core/ResourceFallback.h"
+
+#include "data/Translation.h"
+#include "data/WholeFile.h"
+#include "graphics/BitmapFont.h"
+#include "graphics/BmpReader.h"
+#include "graphics/BuiltinFont.h"
+#include "graphics/GlyphTable.h"
+#include "states/FolderListing.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace fallback {
+
+namespace {
+
+// One kind of resource: where its entries live and how to tell whether one works.
+struct Kind {
+    const char* what;
+    const char* folder;
+    const char* suffix;
+    const char* bundled;
+    const char* builtin;
+    bool directories;
+    bool (*works)(const std::string& name);
+};
+
+bool bmp_loads(const std::string& path)
+{
+    SDL_Surface* surface = util::load_bmp_checked(path.c_str());
+    if (!surface)
+        return false;
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+bool skin_works(const std::string& name)
+{
+    const std::string folder = "skins/" + name + "/";
+    return bmp_loads(folder + "gui_small.bmp") && bmp_loads(folder + "gui_big.bmp");
+}
+
+bool font_works(const std::string& name)
+{
+    return bmp_loads("fonts/" + name + ".bmp");
+}
+
+bool language_works(const std::string& name)
+{
+    std::string contents;
+    return util::read_whole_file("lang/" + name + ".lang", &contents) && !contents.empty();
+}
+
+const Kind SKIN { "skin", "skins/", "/", "Chocolate", "the built-in font for the texts", true, skin_works };
+const Kind FONT { "font", "fonts/", ".bmp", "DejaVu_Serif", "the built-in font", false, font_works };
+const Kind LANGUAGE {
+    "language", "lang/", ".lang", "Castellano", "the built-in Castellano texts", false, language_works
+};
+
+// The names of the kind's folder, sorted, so that the choice does not depend on the listing order.
+std::vector<std::string> names_in_folder(const Kind& kind)
+{
+    std::vector<FolderEntry> entries;
+    util::list_folder(kind.folder, &entries);
+    const std::string suffix = kind.directories ? "" : kind.suffix;
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : entries) {
+        if (entry.is_directory != kind.directories || entry.name == "." || entry.name == "..")
+            continue;
+        const size_t length = entry.name.size();
+        if (length <= suffix.size() || entry.name.compare(length - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        names.push_back(util::cut_extension(entry.name, suffix.size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Says what is missing and what is used instead.
+void report(const Kind& kind, const std::string& wanted, const std::string& used)
+{
+    const std::string where = std::string(kind.folder) + wanted + kind.suffix;
+    if (used.empty())
+        std::fprintf(stderr, "vellum: %s \"%s\" cannot be loaded from %s, nor any other from %s; using %s\n",
+            kind.what, wanted.c_str(), where.c_str(), kind.folder, kind.builtin);
+    else
+        std::fprintf(stderr, "vellum: %s \"%s\" cannot be loaded from %s; using \"%s\"\n", kind.what, wanted.c_str(),
+            where.c_str(), used.c_str());
+}
+
+// The first that works of: the wanted one, the bundled default, the folder's names. Empty when none does.
+std::string first_working(const Kind& kind, const std::string& wanted)
+{
+    if (kind.works(wanted))
+        return wanted;
+    std::vector<std::string> candidates { kind.bundled };
+    for (const std::string& name : names_in_folder(kind))
+        candidates.push_back(name);
+    for (const std::string& name : candidates) {
+        if (name != wanted && kind.works(name)) {
+            report(kind, wanted, name);
+            return name;
+        }
+    }
+    report(kind, wanted, "");
+    return std::string();
+}
+
+}
+
+std::string skin_for(const std::string& wanted)
+{
+    const std::string skin = first_working(SKIN, wanted);
+    return skin.empty() ? wanted : skin;
+}
+
+void apply_language(const std::string& wanted)
+{
+    const std::string language = first_working(LANGUAGE, wanted);
+    if (language.empty())
+        Translation::set_builtin_lang();
+    else
+        Translation::set_lang(language);
+}
+
+void load_document_font(BitmapFont* font, const std::string& wanted)
+{
+    const std::string name = first_working(FONT, wanted);
+    if (!name.empty())
+        font->load("fonts/" + name + ".bmp", glyph_table::short_form());
+    if (!font->loaded())
+        builtin_font::load(font, glyph_table::short_form());
+}
+
+void check_document_font(const std::string& wanted)
+{
+    first_working(FONT, wanted);
+}
+
+}

@@ -1,0 +1,112 @@
+// A whole book from any bytes: loaded, laid out with the layout options and font the first bytes
+// choose, and drawn on the 16-bit screen after each of the moves the next bytes choose.
+//
+// Input: byte 0 = flags (bit 0 UTF-8, bit 1 justify, bit 2 indent, bits 3-4 font, bit 5 room for
+// the status line), byte 1 = margin (0 to 63), bytes 2-7 = six moves, the rest = the book.
+#include "FuzzSupport.h"
+#include "data/Options.h"
+#include "graphics/BitmapFont.h"
+#include "graphics/GlyphTable.h"
+#include "text/PlainTextRenderer.h"
+#include "text/Text.h"
+
+#include <vector>
+
+namespace {
+
+const size_t HEADER = 8;
+const int FONTS = 4;
+BitmapFont* fonts[FONTS];
+
+// Glyphs of many widths; some wider than a line (the space among them); one pixel wide; and
+// taller than the screen.
+void make_fonts()
+{
+    std::vector<int> varied;
+    for (int k = 0; k < 144; k++)
+        varied.push_back(1 + (k * 7) % 9);
+    fuzz_support::write_font_bmp("varied.bmp", varied, 11);
+    std::vector<int> wide(144, 6);
+    for (int k = 0; k < 144; k += 10)
+        wide[k] = 330;
+    fuzz_support::write_font_bmp("wide.bmp", wide, 9);
+    fuzz_support::write_font_bmp("thin.bmp", std::vector<int>(144, 1), 3);
+    fuzz_support::write_font_bmp("tall.bmp", std::vector<int>(144, 5), 250);
+    const char* files[FONTS] = { "varied.bmp", "wide.bmp", "thin.bmp", "tall.bmp" };
+    for (int i = 0; i < FONTS; i++) {
+        fonts[i] = new BitmapFont();
+        fonts[i]->load(files[i], glyph_table::short_form());
+        fuzz_support::require(fonts[i]->loaded(), "the fuzzing fonts load");
+    }
+}
+
+void move(Text& text, uint8_t code)
+{
+    switch (code % 7) {
+    case 0:
+        text.next_line();
+        break;
+    case 1:
+        text.prev_line();
+        break;
+    case 2:
+        text.next_page();
+        break;
+    case 3:
+        text.prev_page();
+        break;
+    case 4:
+        // From -10 % to 117 %: past both ends too.
+        text.go_to_percent(static_cast<float>(code / 2) - 10.0f);
+        break;
+    case 5:
+        text.go_to_line(static_cast<unsigned long>(code) * 37u);
+        break;
+    default:
+        text.go_to_percent(text.get_percent());
+        break;
+    }
+}
+
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz_support::enter_scratch_folder();
+    fuzz_support::screen();
+    make_fonts();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    uint8_t header[HEADER] = { 0 };
+    for (size_t i = 0; i < HEADER && i < size; i++)
+        header[i] = data[i];
+    const size_t book_start = size < HEADER ? size : HEADER;
+    fuzz_support::write_file("book.txt", data + book_start, size - book_start);
+
+    Options options;
+    options.load();
+    options.set_justify(header[0] & 2);
+    options.set_indent(header[0] & 4);
+    options.set_margin(header[1] & 63);
+    BitmapFont* font = fonts[(header[0] >> 3) & 3];
+
+    PlainTextRenderer renderer(&options);
+    Text text;
+    text.set_renderer(&renderer);
+    text.set_font(font);
+    text.set_viewport_width(320);
+    text.set_viewport_height((header[0] & 32) ? 240 - 12 : 240);
+    text.set_file("book.txt", header[0] & 1);
+    text.load();
+
+    SDL_Surface* screen = fuzz_support::screen();
+    text.render(screen);
+    for (size_t i = 2; i < HEADER; i++) {
+        move(text, header[i]);
+        text.render(screen);
+    }
+    return 0;
+}
