@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -86,6 +87,9 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
     const size_t size = text.size();
     LineBreaker breaker(LineInfo::widths_of(layout_font), layout_width, encoding, index);
     size_t begin = from;
+    // Progress is told at the first line end past every 64 KB; with nobody to tell, never.
+    const size_t report_step = 64 * 1024;
+    size_t next_report = progress.report ? from + report_step : SIZE_MAX;
     for (;;) {
         const void* feed = size > begin ? std::memchr(bytes + begin, '\n', size - begin) : nullptr;
         const size_t end = feed ? static_cast<const char*>(feed) - bytes : size;
@@ -93,6 +97,10 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
         if (!feed)
             return;
         begin = end + 1;
+        if (begin >= next_report) {
+            progress.report(progress.user, begin, size);
+            next_report = begin + report_step;
+        }
     }
 }
 
