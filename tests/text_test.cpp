@@ -214,6 +214,62 @@ TEST_F(TextTest, ReloadWithoutAFileKeepsTheDocument)
     EXPECT_EQ(renderer.get_line_count(), 2);
 }
 
+struct Report {
+    size_t done;
+    size_t total;
+};
+
+void note_report(void* user, size_t done, size_t total)
+{
+    static_cast<std::vector<Report>*>(user)->push_back({ done, total });
+}
+
+TEST_F(TextTest, TellsTheProgressOfTheLayoutUpToTheWholeBook)
+{
+    // 300 000 bytes in lines of 100 (99 letters and a line feed), two laid-out lines each.
+    const std::string line = std::string(99, 'x') + "\n";
+    std::string book;
+    for (int k = 0; k < 3000; k++)
+        book += line;
+    std::vector<Report> reports;
+    text.set_progress(note_report, &reports);
+    load(book);
+    EXPECT_EQ(renderer.get_line_count(), 6001);
+    // Every 64 KB, at a line end, then the whole book.
+    ASSERT_EQ(reports.size(), 5u);
+    size_t before = 0;
+    for (const Report& r : reports) {
+        EXPECT_EQ(r.total, book.size());
+        EXPECT_GT(r.done, before);
+        EXPECT_EQ(r.done % line.size(), 0u);
+        if (r.done < r.total) {
+            EXPECT_GE(r.done - before, 64u * 1024);
+            EXPECT_LT(r.done - before, 64u * 1024 + line.size());
+        }
+        before = r.done;
+    }
+    EXPECT_EQ(reports.back().done, book.size());
+
+    // A small book and an empty one end full too; a missing one tells nothing.
+    for (const std::string& small : { std::string("a\nb"), std::string() }) {
+        reports.clear();
+        load(small);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].done, small.size());
+        EXPECT_EQ(reports[0].total, small.size());
+    }
+    reports.clear();
+    text.set_file(dir.file("missing.txt"), ENCODING_LATIN1);
+    text.load();
+    EXPECT_TRUE(reports.empty());
+
+    // With nobody to tell, the book is laid out the same.
+    text.set_progress(nullptr, nullptr);
+    load(book);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(renderer.get_line_count(), 6001);
+}
+
 // A source line that wraps into exactly two laid-out lines on a 320-pixel page of 6-pixel glyphs.
 const std::string PARAGRAPH = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnn oooo";
 
