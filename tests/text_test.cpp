@@ -235,20 +235,13 @@ TEST_F(TextTest, TellsTheProgressOfTheLayoutUpToTheWholeBook)
     text.set_progress(note_report, &reports);
     load(book);
     EXPECT_EQ(renderer.get_line_count(), 6001);
-    // Every 64 KB, at a line end, then the whole book.
+    // At every 64 KB the bytes of the lines laid out before it, then the whole book.
     ASSERT_EQ(reports.size(), 5u);
-    size_t before = 0;
-    for (const Report& r : reports) {
-        EXPECT_EQ(r.total, book.size());
-        EXPECT_GT(r.done, before);
-        EXPECT_EQ(r.done % line.size(), 0u);
-        if (r.done < r.total) {
-            EXPECT_GE(r.done - before, 64u * 1024);
-            EXPECT_LT(r.done - before, 64u * 1024 + line.size());
-        }
-        before = r.done;
+    for (size_t k = 0; k < reports.size(); k++) {
+        const size_t done = k + 1 < reports.size() ? (k + 1) * 65536 / line.size() * line.size() : book.size();
+        EXPECT_EQ(reports[k].done, done) << k;
+        EXPECT_EQ(reports[k].total, book.size()) << k;
     }
-    EXPECT_EQ(reports.back().done, book.size());
 
     // A small book and an empty one end full too; a missing one tells nothing.
     for (const std::string& small : { std::string("a\nb"), std::string() }) {
@@ -263,8 +256,16 @@ TEST_F(TextTest, TellsTheProgressOfTheLayoutUpToTheWholeBook)
     text.load();
     EXPECT_TRUE(reports.empty());
 
-    // With nobody to tell, the book is laid out the same.
+    // With nobody to tell, the book is laid out the same, and so is a line longer than 64 KB.
+    const std::string long_line = "a b\n" + std::string(150000, 'x') + " y\nc";
+    load(long_line);
+    const std::vector<std::u16string> followed = all_lines(renderer);
+    EXPECT_EQ(reports.back().done, long_line.size());
     text.set_progress(nullptr, nullptr);
+    reports.clear();
+    load(long_line);
+    EXPECT_EQ(all_lines(renderer), followed);
+    EXPECT_GT(renderer.get_line_count(), 150000 / 53);
     load(book);
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(renderer.get_line_count(), 6001);
