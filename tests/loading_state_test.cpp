@@ -1,6 +1,6 @@
 #include "core/AppEngine.h"
-#include "core/InputSeam.h"
 #include "core/Buttons.h"
+#include "core/InputSeam.h"
 #include "core/Shared.h"
 #include "data/History.h"
 #include "data/Options.h"
