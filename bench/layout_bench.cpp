@@ -1,7 +1,10 @@
 // Loads a book into the plain text renderer the way the reader does, on a 320-pixel page without
 // margin, and optionally draws pages from its middle on, one after another. Prints what it did.
 //
-//   layout_bench FONT.bmp BOOK.txt latin1|utf8 [DRAWS]
+//   layout_bench [--progress] FONT.bmp BOOK.txt latin1|utf8 [DRAWS]
+//
+// With --progress the load tells a counting callback how far it has come, as the loading screen
+// follows it, and the number of reports is printed.
 
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
@@ -26,6 +29,11 @@ double cpu_seconds()
     return now.tv_sec + now.tv_nsec / 1e9;
 }
 
+void count_report(void* user, size_t, size_t)
+{
+    ++*static_cast<long*>(user);
+}
+
 // Kept out of line so that a profiler can count one page's drawing on its own.
 __attribute__((noinline)) void draw_page(Text& text, SDL_Surface* screen)
 {
@@ -36,8 +44,13 @@ __attribute__((noinline)) void draw_page(Text& text, SDL_Surface* screen)
 
 int main(int argc, char** argv)
 {
+    const bool progress = argc > 1 && std::strcmp(argv[1], "--progress") == 0;
+    if (progress) {
+        argv++;
+        argc--;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s FONT.bmp BOOK.txt latin1|utf8 [DRAWS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--progress] FONT.bmp BOOK.txt latin1|utf8 [DRAWS]\n", argv[0]);
         return 2;
     }
     const int encoding = std::strcmp(argv[3], "utf8") == 0 ? ENCODING_UTF8 : ENCODING_LATIN1;
@@ -72,6 +85,9 @@ int main(int argc, char** argv)
     text.set_viewport_width(320);
     text.set_viewport_height(240);
     text.set_file(argv[2], encoding);
+    long reports = 0;
+    if (progress)
+        text.set_progress(count_report, &reports);
 
     // Wall time, and the processor time of this process (user and system) for a machine that is busy.
     const auto start = std::chrono::steady_clock::now();
@@ -82,8 +98,8 @@ int main(int argc, char** argv)
 
     struct stat info {};
     stat(argv[2], &info);
-    std::printf("bytes %lld lines %d load_seconds %.6f load_cpu_seconds %.6f\n",
-        static_cast<long long>(info.st_size), renderer.get_line_count(), seconds, cpu);
+    std::printf("bytes %lld lines %d load_seconds %.6f load_cpu_seconds %.6f reports %ld\n",
+        static_cast<long long>(info.st_size), renderer.get_line_count(), seconds, cpu, reports);
 
     // Each draw is of the next page, from the middle of the book on, as a reader turns pages.
     if (draws > 0) {

@@ -119,12 +119,14 @@ encoding_of() { case $1 in utf8 | short) echo utf8 ;; *) echo latin1 ;; esac; }
 bytes_of() { wc -c < "$1" | tr -d ' '; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
-# Instructions of a whole run of the bench program, as callgrind counts them.
+# Instructions of a whole run of the bench program, as callgrind counts them. With PROGRESS=--progress
+# the load tells a counting callback how far it has come, as the loading screen follows it.
+PROGRESS=
 instructions() { # $1 = book, $2 = encoding, $3 = draws, further arguments go to valgrind
     book=$1 enc=$2 draws=$3
     shift 3
     out=$DATA/callgrind.out
-    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" "$BENCH" "$FONT" "$book" "$enc" "$draws" \
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" "$BENCH" $PROGRESS "$FONT" "$book" "$enc" "$draws" \
         >/dev/null 2>&1
     awk '/^(summary|totals):/ { print $2; exit }' "$out"
 }
@@ -168,7 +170,10 @@ empty_instr=$(instructions "$DATA/empty.txt" latin1 0)
 for book in $BOOKS; do
     file=$DATA/$book-1.txt
     total=$(instructions "$file" "$(encoding_of $book)" 0)
-    echo "$book $(bytes_of "$file") $total" >> "$DATA/instructions.txt.new"
+    PROGRESS=--progress
+    followed=$(instructions "$file" "$(encoding_of $book)" 0)
+    PROGRESS=
+    echo "$book $(bytes_of "$file") $total $followed" >> "$DATA/instructions.txt.new"
 done
 mv "$DATA/instructions.txt.new" "$DATA/instructions.txt"
 PAGES=20
@@ -207,14 +212,24 @@ if [ -n "${BASE_BENCH:-}" ]; then
     row "  the same, BASE_BENCH's build" "(all)" "$(printf '%.3f' "$base_cpu")" "" "-"
 fi
 row "instructions per byte, load + layout" "" "1 MB" "" ""
-while read -r book bytes total; do
+while read -r book bytes total followed; do
     goal="<= 20"
     case $book in utf8 | short) goal="<= 25" ;; esac
     row "" "$book" "$(awk -v t="$total" -v e="$empty_instr" -v n="$bytes" 'BEGIN { printf "%.1f", (t - e) / n }')" "" "$goal"
+done < "$DATA/instructions.txt"
+row "the same with the progress followed" "" "1 MB" "" ""
+while read -r book bytes total followed; do
+    row "" "$book" "$(awk -v t="$followed" -v e="$empty_instr" -v n="$bytes" 'BEGIN { printf "%.1f", (t - e) / n }')" "" "-"
+done < "$DATA/instructions.txt"
+row "more instructions with the progress followed, %" "" "1 MB" "" ""
+while read -r book bytes total followed; do
+    row "" "$book" "$(awk -v t="$total" -v f="$followed" -v e="$empty_instr" 'BEGIN { printf "%.3f", (f - t) * 100 / (t - e) }')" "" "<= 1"
 done < "$DATA/instructions.txt"
 row "instructions per full page drawn, millions" utf8 "$(awk -v t="$page_instr" -v p=$PAGES 'BEGIN { printf "%.3f", t / p / 1e6 }')" "" "<= 1.0"
 echo
 echo "Peak memory: the kernel's peak resident set of each whole process; processor time: user + system."
 echo "Instructions: callgrind, a whole run on a 1 MB slice minus a run on an empty book; a page: the mean"
 echo "of $PAGES pages drawn one after another from the middle of the UTF-8 book on a 320 x 240, 16-bit"
-echo "screen of SDL's dummy driver (each page decodes and places its lines afresh)."
+echo "screen of SDL's dummy driver (each page decodes and places its lines afresh). Progress followed: the"
+echo "same run telling a counting callback how far the load has come (layout_bench --progress), its extra"
+echo "instructions as a share of those of the load and layout without it."

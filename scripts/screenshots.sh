@@ -19,10 +19,14 @@ for skin in $(cd "$work/skins" && ls); do
   if [ -f "$work/fonts/DejaVu_Serif_$skin.bmp" ]; then shots+=("$skin=DejaVu_Serif_$skin"); else shots+=("$skin"); fi
 done
 
+# A book of about 2 MB, the button guide over and over, for the loading screen half way through.
+for i in $(seq 700); do cat "$work/books/button_guide.txt"; done > "$work/big_book.txt"
+
 take() {
   local books="$1"
   echo "$books" > "$work/path.cfg"
-  (cd "$work" && SDL_VIDEODRIVER=dummy "$build/tools/screenshots" shots "$books/button_guide.txt" "${shots[@]}" >/dev/null)
+  (cd "$work" && SDL_VIDEODRIVER=dummy "$build/tools/screenshots" --half-loaded "$work/big_book.txt" \
+    shots "$books/button_guide.txt" "${shots[@]}" >/dev/null)
 }
 export -f take
 export work build

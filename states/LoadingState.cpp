@@ -21,11 +21,14 @@ void LoadingState::think(bool first_pass)
     message = Translation::get(TR_LOADING);
     util::hw_set_cpu(200);
     // The loading blocks the loop, so the message goes on the screen first.
+    bar.start();
     redraw();
     // The same font object the document already points at is reloaded, so a font chosen
     // meanwhile lays out this document.
     fallback::load_document_font(shared::text_font, shared::options->get_font());
+    shared::text->set_progress(on_progress, this);
     shared::text->load();
+    shared::text->set_progress(nullptr, nullptr);
     restore_position();
     util::hw_set_cpu(50);
     engine->change_to_state(STATE_READER);
@@ -41,9 +44,17 @@ void LoadingState::restore_position()
     }
 }
 
+void LoadingState::on_progress(void* self, size_t done, size_t total)
+{
+    LoadingState* screen = static_cast<LoadingState*>(self);
+    if (screen->bar.update(done, total))
+        screen->redraw();
+}
+
 void LoadingState::redraw()
 {
     GuiSkin::draw_background(shared::screen);
     GuiSkin::get_small_font()->draw_utf8(message, shared::screen, 160, 140, true, true);
+    bar.draw(shared::screen, 140);
     SDL_Flip(shared::screen);
 }

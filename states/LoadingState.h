@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/AppState.h"
+#include "states/LoadingBar.h"
+
+#include <cstddef>
 
 // Shows the loading message while the document font and the document are loaded, puts the
 // document back where the history says it was left, and hands over to the reader.
@@ -16,9 +19,13 @@ public:
     void redraw();
 
     const char* get_message() const { return message; }
+    const LoadingBar& get_bar() const { return bar; }
 
 private:
     void restore_position();
+    // The document's progress report: redraws the screen when the bar has changed.
+    static void on_progress(void* self, size_t done, size_t total);
 
     const char* message { nullptr };
+    LoadingBar bar;
 };

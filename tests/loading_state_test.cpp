@@ -1,10 +1,12 @@
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
+#include "core/InputSeam.h"
 #include "core/Shared.h"
 #include "data/History.h"
 #include "data/Options.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
+#include "states/LoadingBar.h"
 #include "states/LoadingState.h"
 #include "support/ScreenFixture.h"
 #include "text/PlainTextRenderer.h"
@@ -24,6 +26,41 @@ std::string book(int count)
     for (int i = 0; i < count; i++)
         text += "line " + std::to_string(i) + "\n";
     return text;
+}
+
+// The row through the middle of the loading bar.
+int bar_row()
+{
+    return LoadingBar::top(140) + LoadingBar::HEIGHT / 2;
+}
+
+// How many pixels of the bar's row, from its left end on, are in the selection colour.
+int bar_width_on_screen()
+{
+    int width = 0;
+    while (width < 320 && ScreenWorld::pixel(width, bar_row()) != ScreenWorld::on_screen(SELECTION))
+        width++;
+    const int left = width;
+    while (width < 320 && ScreenWorld::pixel(width, bar_row()) == ScreenWorld::on_screen(SELECTION))
+        width++;
+    if (width > left) {
+        EXPECT_EQ(left, LoadingBar::LEFT);
+    }
+    return width - left;
+}
+
+// What the screen showed each time the loading read the clock, which moves on 40 ms at every reading.
+struct Sample {
+    Uint32 ms;
+    int bar_width;
+};
+std::vector<Sample> samples;
+
+Uint32 clock_that_watches_the_screen()
+{
+    samples.push_back({ ScreenWorld::ticks(), bar_width_on_screen() });
+    ScreenWorld::advance_ticks(40);
+    return ScreenWorld::ticks();
 }
 
 class LoadingStateTest : public ScreenTest {
@@ -125,6 +162,105 @@ TEST_F(LoadingStateTest, ButtonsPressedDuringTheLoadAreIgnored)
     EXPECT_EQ(world.current_state(), STATE_READER);
     EXPECT_EQ(shared::plain_text_renderer->get_position(), 0);
     EXPECT_TRUE(shared::options->get_showstatus());
+}
+
+TEST_F(LoadingStateTest, ABookThatTakesAWhileShowsAGrowingBarThatEndsFull)
+{
+    // About 1.9 MB: progress every 64 KB, so the clock reads about 30 times, 40 ms apart.
+    world.write_file("big.txt", book(200000));
+    samples.clear();
+    InputSeam::ticks = clock_that_watches_the_screen;
+    shared::text->set_file("big.txt", 0);
+    world.run_passes(1, STATE_LOADING);
+    InputSeam::ticks = ScreenWorld::ticks;
+
+    EXPECT_EQ(world.current_state(), STATE_READER);
+    EXPECT_EQ(shared::plain_text_renderer->get_line_count(), 200001);
+    ASSERT_GT(samples.size(), 20u);
+    bool shown = false;
+    int widths = 0;
+    Uint32 last_change = 0;
+    for (size_t i = 1; i < samples.size(); i++) {
+        const Sample& s = samples[i];
+        const Sample& before = samples[i - 1];
+        SCOPED_TRACE(s.ms);
+        // Nothing before a quarter of a second (each sample shows what the reading before drew).
+        if (before.ms - samples[0].ms < LoadingBar::SHOW_AFTER_MS) {
+            EXPECT_EQ(s.bar_width, 0);
+        }
+        EXPECT_GE(s.bar_width, before.bar_width);
+        if (s.bar_width != before.bar_width) {
+            if (shown) {
+                EXPECT_GE(before.ms - last_change, LoadingBar::CHANGE_EVERY_MS);
+            }
+            shown = true;
+            last_change = before.ms;
+            widths++;
+        }
+    }
+    EXPECT_GE(widths, 5);
+    // The last report fills the bar, and the message is still there above it.
+    EXPECT_EQ(bar_width_on_screen(), LoadingBar::FULL_WIDTH);
+    EXPECT_EQ(ScreenWorld::pixel(160, 140), ScreenWorld::on_screen(SMALL_INK));
+    EXPECT_GT(LoadingBar::top(140), 140 + SMALL_H / 2);
+    // Under the bar and beside it the background stays.
+    EXPECT_EQ(ScreenWorld::pixel(LoadingBar::LEFT - 1, bar_row()), ScreenWorld::on_screen(BACKGROUND));
+    EXPECT_EQ(ScreenWorld::pixel(160, LoadingBar::top(140) + LoadingBar::HEIGHT), ScreenWorld::on_screen(BACKGROUND));
+}
+
+TEST_F(LoadingStateTest, ASmallBookShowsNoBar)
+{
+    samples.clear();
+    InputSeam::ticks = clock_that_watches_the_screen;
+    load("");
+    InputSeam::ticks = ScreenWorld::ticks;
+
+    EXPECT_EQ(world.current_state(), STATE_READER);
+    EXPECT_FALSE(loading->get_bar().shown());
+    EXPECT_EQ(bar_width_on_screen(), 0);
+    for (const Sample& s : samples)
+        EXPECT_EQ(s.bar_width, 0);
+}
+
+// The bar's rules, report by report: (clock, bytes laid out, size) -> whether it changes, and its width.
+TEST(LoadingBarTest, ShowsLateChangesSeldomAndEndsFull)
+{
+    struct Step {
+        Uint32 ms;
+        size_t done;
+        size_t total;
+        bool changes;
+        int width;
+    };
+    const Step steps[] = {
+        { 100, 10, 100, false, -1 },
+        { 249, 20, 100, false, -1 },
+        { 250, 25, 100, true, 50 },
+        { 300, 50, 100, false, 50 },  // too soon after the last change
+        { 350, 25, 100, false, 50 },  // the same width
+        { 360, 50, 100, true, 100 },
+        { 400, 51, 100, false, 100 }, // too soon
+        { 461, 99, 100, true, 198 },
+        { 470, 100, 100, true, 200 }, // the end always shows, however soon
+        { 480, 100, 100, false, 200 },
+    };
+    ScreenWorld world;
+    ASSERT_TRUE(world.ok());
+    ScreenWorld::set_ticks(0);
+    LoadingBar bar;
+    bar.start();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.ms);
+        ScreenWorld::set_ticks(step.ms);
+        EXPECT_EQ(bar.update(step.done, step.total), step.changes);
+        EXPECT_EQ(bar.get_width(), step.width);
+    }
+    // A small book: its last report comes before a quarter of a second, and nothing shows.
+    ScreenWorld::set_ticks(1000);
+    bar.start();
+    ScreenWorld::set_ticks(1200);
+    EXPECT_FALSE(bar.update(100, 100));
+    EXPECT_FALSE(bar.shown());
 }
 
 }

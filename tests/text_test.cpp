@@ -215,6 +215,63 @@ TEST_F(TextTest, ReloadWithoutAFileKeepsTheDocument)
     EXPECT_EQ(renderer.get_line_count(), 2);
 }
 
+struct Report {
+    size_t done;
+    size_t total;
+};
+
+void note_report(void* user, size_t done, size_t total)
+{
+    static_cast<std::vector<Report>*>(user)->push_back({ done, total });
+}
+
+TEST_F(TextTest, TellsTheProgressOfTheLayoutUpToTheWholeBook)
+{
+    // 300 000 bytes in lines of 100 (99 letters and a line feed), two laid-out lines each.
+    const std::string line = std::string(99, 'x') + "\n";
+    std::string book;
+    for (int k = 0; k < 3000; k++)
+        book += line;
+    std::vector<Report> reports;
+    text.set_progress(note_report, &reports);
+    load(book);
+    EXPECT_EQ(renderer.get_line_count(), 6001);
+    // At every 64 KB the bytes of the lines laid out before it, then the whole book.
+    ASSERT_EQ(reports.size(), 5u);
+    for (size_t k = 0; k < reports.size(); k++) {
+        const size_t done = k + 1 < reports.size() ? (k + 1) * 65536 / line.size() * line.size() : book.size();
+        EXPECT_EQ(reports[k].done, done) << k;
+        EXPECT_EQ(reports[k].total, book.size()) << k;
+    }
+
+    // A small book and an empty one end full too; a missing one tells nothing.
+    for (const std::string& small : { std::string("a\nb"), std::string() }) {
+        reports.clear();
+        load(small);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].done, small.size());
+        EXPECT_EQ(reports[0].total, small.size());
+    }
+    reports.clear();
+    text.set_file(dir.file("missing.txt"), ENCODING_LATIN1);
+    text.load();
+    EXPECT_TRUE(reports.empty());
+
+    // With nobody to tell, the book is laid out the same, and so is a line longer than 64 KB.
+    const std::string long_line = "a b\n" + std::string(150000, 'x') + " y\nc";
+    load(long_line);
+    const std::vector<std::u16string> followed = all_lines(renderer);
+    EXPECT_EQ(reports.back().done, long_line.size());
+    text.set_progress(nullptr, nullptr);
+    reports.clear();
+    load(long_line);
+    EXPECT_EQ(all_lines(renderer), followed);
+    EXPECT_GT(renderer.get_line_count(), 150000 / 53);
+    load(book);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(renderer.get_line_count(), 6001);
+}
+
 // A source line that wraps into exactly two laid-out lines on a 320-pixel page of 6-pixel glyphs.
 const std::string PARAGRAPH = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnn oooo";
 

@@ -75,7 +75,7 @@ void BookBytes::append(const char* data, size_t count)
     used += count;
 }
 
-BookBytes::ReadResult BookBytes::read_file(const std::string& path)
+BookBytes::ReadResult BookBytes::read_file(const std::string& path, bool read_now)
 {
     clear();
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -85,7 +85,7 @@ BookBytes::ReadResult BookBytes::read_file(const std::string& path)
     bool whole = true;
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         const size_t file_size = static_cast<size_t>(info.st_size);
-        whole = map_file(fd, file_size) || read_regular(fd, file_size) == file_size;
+        whole = map_file(fd, file_size, read_now) || read_regular(fd, file_size) == file_size;
     } else {
         try {
             read_stream(fd);
@@ -99,19 +99,24 @@ BookBytes::ReadResult BookBytes::read_file(const std::string& path)
     return whole ? READ_WHOLE : READ_PART;
 }
 
-// Maps a regular file whole, its pages read in at once; a mapping costs neither a copy nor pages of
-// memory of our own. False when the file cannot be mapped (empty, too big, or no address space).
-bool BookBytes::map_file(int fd, size_t size)
+// Maps a regular file whole, its pages read in at once or as they are touched; a mapping costs
+// neither a copy nor pages of memory of our own. False when the file cannot be mapped (empty, too
+// big, or no address space).
+bool BookBytes::map_file(int fd, size_t size, bool read_now)
 {
     if (size == 0 || size > MAX_BYTES)
         return false;
     int flags = MAP_PRIVATE;
 #ifdef MAP_POPULATE
-    flags |= MAP_POPULATE;
+    if (read_now)
+        flags |= MAP_POPULATE;
 #endif
     void* mapping = mmap(nullptr, size, PROT_READ, flags, fd, 0);
     if (mapping == MAP_FAILED)
         return false;
+    // Read as it is touched, the book is read from start to end: the kernel may read well ahead.
+    if (!read_now)
+        madvise(mapping, size, MADV_SEQUENTIAL);
     bytes = static_cast<unsigned char*>(mapping);
     used = size;
     capacity = size;

@@ -24,8 +24,9 @@ public:
 
     // Replaces what is held with the bytes of `path`: the file mapped, or else read into one buffer
     // the size of the file. When that much memory cannot be had, keeps the whole lines that fit in
-    // half of what could be had, so that laying them out and drawing them still find room.
-    ReadResult read_file(const std::string& path);
+    // half of what could be had, so that laying them out and drawing them still find room. A mapped
+    // file is read in at once when `read_now` is set, else page by page as its bytes are first used.
+    ReadResult read_file(const std::string& path, bool read_now = true);
     // Adds bytes at the end; throws std::bad_alloc when memory runs out, keeping what was held.
     void append(const char* data, size_t count);
     void clear();
@@ -35,7 +36,7 @@ public:
     size_t size() const { return used; }
 
 private:
-    bool map_file(int fd, size_t size);
+    bool map_file(int fd, size_t size, bool read_now);
     void release();
     bool reserve_exactly(size_t wanted);
     size_t read_regular(int fd, size_t file_size);

@@ -5,6 +5,7 @@
 #include "graphics/Unicode.h"
 #include "text/LineBreaker.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -85,14 +86,28 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
     const char* bytes = reinterpret_cast<const char*>(text.data());
     const size_t size = text.size();
     LineBreaker breaker(LineInfo::widths_of(layout_font), layout_width, encoding, index);
+    // Line feeds are looked for up to the end of a stretch of 64 KB; each time the search reaches
+    // it, the progress is told and the search goes on. With nobody to tell, the whole book is one
+    // stretch, so following the progress costs nothing per line.
+    const size_t report_step = 64 * 1024;
+    size_t stretch_end = progress.report ? std::min(size, from + report_step) : size;
     size_t begin = from;
+    // No line feed lies between begin and searched.
+    size_t searched = from;
     for (;;) {
-        const void* feed = size > begin ? std::memchr(bytes + begin, '\n', size - begin) : nullptr;
+        const void* feed = stretch_end > searched ? std::memchr(bytes + searched, '\n', stretch_end - searched) : nullptr;
+        if (!feed && stretch_end < size) {
+            progress.report(progress.user, begin, size);
+            searched = stretch_end;
+            stretch_end = std::min(size, stretch_end + report_step);
+            continue;
+        }
         const size_t end = feed ? static_cast<const char*>(feed) - bytes : size;
         lay_out_source_line(breaker, begin, end);
         if (!feed)
             return;
         begin = end + 1;
+        searched = begin;
     }
 }
 

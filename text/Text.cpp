@@ -38,15 +38,25 @@ void Text::set_file(const std::string& name, int encoding)
     this->encoding = encoding;
 }
 
+void Text::set_progress(void (*report)(void* user, size_t done, size_t total), void* user)
+{
+    progress.report = report;
+    progress.user = user;
+}
+
 void Text::load()
 {
     renderer->reset();
     // The file is read whole into one buffer, which the renderer keeps as the document's text.
+    // When someone follows the progress, a mapped file is read as it is laid out, so that the bytes
+    // laid out are also the bytes read.
     BookBytes book;
-    const BookBytes::ReadResult read = book.read_file(filename);
+    const BookBytes::ReadResult read = book.read_file(filename, progress.report == nullptr);
     if (read == BookBytes::READ_MISSING)
         return;
     bool whole = read == BookBytes::READ_WHOLE;
+    const size_t total = book.size();
+    renderer->set_progress(progress);
     try {
         // Of a book cut short to nothing there is no line to show, not even an empty one.
         if (whole || book.size() > 0)
@@ -55,6 +65,9 @@ void Text::load()
         // A book too big for memory: keep the lines laid out so far and show that much of it.
         whole = false;
     }
+    renderer->set_progress(LoadProgress());
+    if (progress.report)
+        progress.report(progress.user, total, total);
     if (!whole)
         std::fprintf(stderr, "Not enough memory for all of %s: only its beginning is shown\n", filename.c_str());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/LoadProgress.h"
+
 #include <SDL.h>
 #include <string>
 
@@ -17,6 +19,9 @@ public:
     void set_viewport_height(int height);
     void set_file(const std::string& name, int encoding);
     void load();
+    // `report` is called with the bytes laid out and the book's size while load() runs, the last
+    // time with the two equal; null for nobody.
+    void set_progress(void (*report)(void* user, size_t done, size_t total), void* user);
     void reload();
 
     void render(SDL_Surface* target);
@@ -38,4 +43,5 @@ private:
     int viewport_width { 0 };
     int viewport_height { 0 };
     int encoding { 0 };
+    LoadProgress progress;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/LoadProgress.h"
+
 #include <SDL.h>
 #include <string>
 
@@ -27,4 +29,10 @@ public:
     virtual void go_to_line(unsigned long line) = 0;
     virtual void go_to_percent(float percent) = 0;
     virtual float get_percent() = 0;
+
+    // Who add_book tells, now and then, how many of the book's bytes are laid out.
+    void set_progress(LoadProgress progress) { this->progress = progress; }
+
+protected:
+    LoadProgress progress;
 };

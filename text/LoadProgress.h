@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+// Who is told how far the layout of a document has come: `report(user, done, total)` with the bytes
+// laid out so far and the size of the document. With no `report` nobody is told.
+struct LoadProgress {
+    void (*report)(void* user, size_t done, size_t total) { nullptr };
+    void* user { nullptr };
+};
