@@ -2,7 +2,8 @@
 // choose, and drawn on the 16-bit screen after each of the moves the next bytes choose.
 //
 // Input: byte 0 = flags (bit 0 UTF-8, bit 1 justify, bit 2 indent, bits 3-4 font, bit 5 room for
-// the status line), byte 1 = margin (0 to 63), bytes 2-7 = six moves, the rest = the book.
+// the status line), byte 1 = margin (0 to 249, or
+// one of six at and near the int limits), bytes 2-7 = six moves, the rest = the book.
 #include "FuzzSupport.h"
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
@@ -10,11 +11,18 @@
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
+#include <climits>
 #include <vector>
 
 namespace {
 
 const size_t HEADER = 8;
+
+int margin_from(unsigned char byte)
+{
+    const int extremes[] = { INT_MIN, INT_MIN + 1, -INT_MAX / 2, INT_MAX / 2, INT_MAX - 1, INT_MAX };
+    return byte < 250 ? byte : extremes[byte - 250];
+}
 const int FONTS = 4;
 BitmapFont* fonts[FONTS];
 
@@ -90,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     options.load();
     options.set_justify(header[0] & 2);
     options.set_indent(header[0] & 4);
-    options.set_margin(header[1] & 63);
+    options.set_margin(margin_from(header[1]));
     BitmapFont* font = fonts[(header[0] >> 3) & 3];
 
     PlainTextRenderer renderer(&options);
