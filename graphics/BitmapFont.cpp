@@ -4,7 +4,9 @@
 #include "graphics/LookAlikes.h"
 #include "graphics/Unicode.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 
 BitmapFont::~BitmapFont()
@@ -37,6 +39,10 @@ void BitmapFont::load_from_memory(const unsigned char* bytes, size_t size, const
 void BitmapFont::cut_glyphs(const std::wstring& characters)
 {
     read_marker_row(characters);
+    for (const auto& glyph : glyphs) {
+        if (static_cast<unsigned long>(glyph.first) < 256)
+            first_glyphs[glyph.first] = &glyph.second;
+    }
     fill_width_table();
     // Text goes on the screen: have the image in its format before the first page is drawn.
     if (SDL_Surface* screen = SDL_GetVideoSurface())
@@ -114,8 +120,17 @@ void BitmapFont::close()
     SDL_FreeSurface(image);
     image = nullptr;
     glyphs.clear();
+    std::fill(std::begin(first_glyphs), std::end(first_glyphs), nullptr);
     delete[] width_table;
     width_table = nullptr;
+}
+
+const SDL_Rect* BitmapFont::find_glyph(unsigned short c) const
+{
+    if (c < 256)
+        return first_glyphs[c];
+    const auto found = glyphs.find(static_cast<wchar_t>(c));
+    return found == glyphs.end() ? nullptr : &found->second;
 }
 
 int BitmapFont::get_height() const
@@ -167,10 +182,10 @@ bool BitmapFont::start_string(SDL_Surface* target, int w, int x, int y, bool cen
 // edge first. Returns false once the pen is past the clip rectangle's right edge.
 bool BitmapFont::put_glyph(unsigned short c, SDL_Surface* target, Pen& pen) const
 {
-    const auto found = glyphs.find(static_cast<wchar_t>(c));
-    if (found == glyphs.end())
+    const SDL_Rect* glyph = find_glyph(c);
+    if (!glyph)
         return put_look_alike(c, target, pen);
-    SDL_Rect source = found->second;
+    SDL_Rect source = *glyph;
     pen.rect.y = static_cast<Sint16>(pen.y);
     SDL_UpperBlit(pen.source, &source, target, &pen.rect);
     const int next_x = pen.rect.x + source.w;
@@ -236,10 +251,10 @@ int BitmapFont::draw_unicode(unsigned short c, SDL_Surface* target, int x, int y
 {
     if (!image || !target)
         return 0;
-    const auto found = glyphs.find(static_cast<wchar_t>(c));
-    if (found == glyphs.end())
+    const SDL_Rect* glyph = find_glyph(c);
+    if (!glyph)
         return draw_look_alike(c, target, x, y);
-    SDL_Rect source = found->second;
+    SDL_Rect source = *glyph;
     SDL_Rect where { static_cast<Sint16>(x), static_cast<Sint16>(y), source.w, source.h };
     SDL_UpperBlit(screen_copy.source_for(image, target), &source, target, &where);
     return where.w;

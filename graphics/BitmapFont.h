@@ -53,12 +53,15 @@ private:
     void cut_glyphs(const std::wstring& characters);
     void read_marker_row(const std::wstring& characters);
     void fill_width_table();
+    const SDL_Rect* find_glyph(unsigned short c) const;
 
     SDL_Surface* image { nullptr };
     // The image in the screen's pixel format (or that of the first surface drawn on whose format
     // differs from the file's), made once, from which drawing there copies pixels.
     ScreenCopy screen_copy;
     std::map<wchar_t, SDL_Rect> glyphs;
+    // The glyphs of codes below 256, where nearly all of a page's text lies, found without a map search.
+    const SDL_Rect* first_glyphs[256] {};
     SDL_Color bg_color { 0, 0, 0, 0 };
     // Glyph widths of all 65 536 codes, filled at load so measuring needs no map search; a code
     // the font lacks has the width of its look-alike, or 0.
