@@ -4,6 +4,7 @@
 #include "core/ConsoleMenu.h"
 #include "core/Hardware.h"
 #include "core/ResourceFallback.h"
+#include "core/ScreenLayout.h"
 #include "core/Shared.h"
 #include "data/AtomicFile.h"
 #include "data/History.h"
@@ -31,7 +32,7 @@ namespace {
 
 bool open_video()
 {
-    shared::screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    shared::screen = SDL_SetVideoMode(ScreenLayout::WIDTH, ScreenLayout::HEIGHT, ScreenLayout::DEPTH, SDL_HWSURFACE | SDL_DOUBLEBUF);
     if (!shared::screen) {
         fprintf(stderr, "Unable to set 320x240 video mode: %s\n", SDL_GetError());
         return false;
@@ -86,8 +87,8 @@ void create_document_objects()
     shared::text = new Text();
     shared::text->set_renderer(shared::plain_text_renderer);
     shared::text->set_font(shared::text_font);
-    shared::text->set_viewport_width(320);
-    shared::text->set_viewport_height(240);
+    shared::text->set_viewport_width(ScreenLayout::WIDTH);
+    shared::text->set_viewport_height(ScreenLayout::HEIGHT);
     shared::history = new History();
     shared::history->load();
 }

@@ -1,4 +1,5 @@
 #include "states/HistoryState.h"
+#include "core/ScreenLayout.h"
 
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
@@ -66,7 +67,7 @@ void HistoryState::redraw()
 {
     GuiSkin::draw_background(shared::screen);
     gui->draw(shared::screen);
-    GuiSkin::get_small_font()->draw_utf8(help, shared::screen, 160, 228, true, false);
+    GuiSkin::get_small_font()->draw_utf8(help, shared::screen, ScreenLayout::HELP_CENTRE_X, ScreenLayout::HELP_Y, true, false);
     SDL_Flip(shared::screen);
 }
 

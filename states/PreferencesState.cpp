@@ -1,4 +1,5 @@
 #include "states/PreferencesState.h"
+#include "core/ScreenLayout.h"
 
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
@@ -126,7 +127,7 @@ void PreferencesState::redraw()
     // The title goes through the one-byte-per-character path of the big font.
     GuiSkin::get_big_font()->draw_text(Translation::get(TR_MENU_PREFERENCES), shared::screen, 160, 52, true, false);
     gui->draw(shared::screen);
-    GuiSkin::get_small_font()->draw_utf8(get_help(), shared::screen, 160, 228, true, false);
+    GuiSkin::get_small_font()->draw_utf8(get_help(), shared::screen, ScreenLayout::HELP_CENTRE_X, ScreenLayout::HELP_Y, true, false);
     SDL_Flip(shared::screen);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppState.h"
+#include "core/ScreenLayout.h"
 #include <SDL.h>
 
 // Shows the open document a page at a time; held buttons move it by lines and pages, repeating
@@ -20,10 +21,10 @@ public:
     Uint32 get_repeat_delay() const { return repeat_delay; }
 
     // Geometry of the status line under the page.
-    static constexpr int STATUS_Y = 228;
-    static constexpr int STATUS_HEIGHT = 12;
-    static constexpr int SCREEN_WIDTH = 320;
-    static constexpr int SCREEN_HEIGHT = 240;
+    static constexpr int STATUS_Y = ScreenLayout::HELP_Y;
+    static constexpr int STATUS_HEIGHT = ScreenLayout::HEIGHT - ScreenLayout::HELP_Y;
+    static constexpr int SCREEN_WIDTH = ScreenLayout::WIDTH;
+    static constexpr int SCREEN_HEIGHT = ScreenLayout::HEIGHT;
     static constexpr int NAME_X = 50;
 
     // The first repeat waits this long; each later one 5 ms less, down to 10 ms.

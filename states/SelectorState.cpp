@@ -1,4 +1,5 @@
 #include "states/SelectorState.h"
+#include "core/ScreenLayout.h"
 
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
@@ -96,7 +97,7 @@ void SelectorState::redraw()
     small_font->draw_text(folder.c_str(), shared::screen, 10, 60, false, false);
     gui->draw(shared::screen);
     if (help)
-        small_font->draw_utf8(help, shared::screen, 160, 228, true, false);
+        small_font->draw_utf8(help, shared::screen, ScreenLayout::HELP_CENTRE_X, ScreenLayout::HELP_Y, true, false);
     SDL_Flip(shared::screen);
 }
 

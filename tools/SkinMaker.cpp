@@ -1,5 +1,6 @@
 #include "tools/SkinMaker.h"
 
+#include "core/ScreenLayout.h"
 #include "tools/FontMaker.h"
 #include <SDL_ttf.h>
 #include <cstdio>
@@ -10,8 +11,8 @@ using tools::Point;
 using tools::Rgb;
 
 namespace {
-constexpr int SCREEN_W = 320;
-constexpr int SCREEN_H = 240;
+constexpr int SCREEN_W = ScreenLayout::WIDTH;
+constexpr int SCREEN_H = ScreenLayout::HEIGHT;
 // The title band; screens start drawing their titles and lists at y 50.
 constexpr int BAND_H = 44;
 constexpr int ICON = 14;
