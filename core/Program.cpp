@@ -148,7 +148,6 @@ int run_program(const char* console_menu)
         return status;
     shared::app->start(STATE_MENU);
     shut_down();
-    fflush(stdout);
     util::start_console_menu(console_menu);
     return 0;
 }

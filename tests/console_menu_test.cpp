@@ -53,4 +53,23 @@ TEST(ConsoleMenu, ReturnsWhenTheMenuIsMissing)
     EXPECT_EQ(run_in_child("/no/such/folder/gp2xmenu"), 42);
 }
 
+// The launcher does the same: the user hears why, and the start is still tried.
+TEST(ConsoleMenu, ReportsAFolderItCannotEnter)
+{
+    TempDir temp;
+    std::string errors = temp.file("errors");
+    pid_t child = fork();
+    if (child == 0) {
+        if (!freopen(errors.c_str(), "w", stderr))
+            _exit(43);
+        util::start_console_menu("/no/such/folder/gp2xmenu");
+        _exit(42);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 42);
+    EXPECT_EQ(read_file(errors).rfind("vellum: cannot change to the console menu's folder: ", 0), 0u);
+}
+
 }
