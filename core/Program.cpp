@@ -30,9 +30,17 @@
 
 namespace {
 
+template<typename T>
+void destroy(T*& object)
+{
+    delete object;
+    object = nullptr;
+}
+
 bool open_video()
 {
-    shared::screen = SDL_SetVideoMode(ScreenLayout::WIDTH, ScreenLayout::HEIGHT, ScreenLayout::DEPTH, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    shared::screen = SDL_SetVideoMode(ScreenLayout::WIDTH, ScreenLayout::HEIGHT, ScreenLayout::DEPTH,
+        SDL_HWSURFACE | SDL_DOUBLEBUF);
     if (!shared::screen) {
         fprintf(stderr, "Unable to set 320x240 video mode: %s\n", SDL_GetError());
         return false;
@@ -105,8 +113,7 @@ int start_up()
     remove_interrupted_saves();
     GuiSkin::set_skin(shared::options->get_skin());
     if (!open_video()) {
-        delete shared::options;
-        shared::options = nullptr;
+        destroy(shared::options);
         SDL_Quit();
         return 1;
     }
@@ -124,20 +131,14 @@ int start_up()
 
 void shut_down()
 {
-    delete shared::app;
-    shared::app = nullptr;
-    delete shared::text_font;
-    shared::text_font = nullptr;
-    delete shared::plain_text_renderer;
-    shared::plain_text_renderer = nullptr;
-    delete shared::options;
-    shared::options = nullptr;
-    delete shared::history;
-    shared::history = nullptr;
+    destroy(shared::app);
+    destroy(shared::text_font);
+    destroy(shared::plain_text_renderer);
+    destroy(shared::options);
+    destroy(shared::history);
     // The document only refers to the renderer and the font; freeing it as well leaves nothing
     // behind when the console menu cannot be started and the process returns.
-    delete shared::text;
-    shared::text = nullptr;
+    destroy(shared::text);
     CheckBoxWidget::release_lang();
 }
 

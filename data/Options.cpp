@@ -129,58 +129,10 @@ void Options::save()
     changed = false;
 }
 
-void Options::set_justify(bool value)
-{
-    if (justify != value) {
-        justify = value;
-        changed = true;
-    }
-}
-
-void Options::set_indent(bool value)
-{
-    if (indent != value) {
-        indent = value;
-        changed = true;
-    }
-}
-
-void Options::set_showstatus(bool value)
-{
-    if (showstatus != value) {
-        showstatus = value;
-        changed = true;
-    }
-}
-
-void Options::set_margin(int value)
-{
-    if (margin != value) {
-        margin = value;
-        changed = true;
-    }
-}
-
-void Options::set_font(const std::string& value)
-{
-    if (font != value) {
-        font = value;
-        changed = true;
-    }
-}
-
-void Options::set_lang(const std::string& value)
-{
-    if (lang != value) {
-        lang = value;
-        changed = true;
-    }
-}
-
-void Options::set_skin(const std::string& value)
-{
-    if (skin != value) {
-        skin = value;
-        changed = true;
-    }
-}
+void Options::set_justify(bool value) { update(justify, value); }
+void Options::set_indent(bool value) { update(indent, value); }
+void Options::set_showstatus(bool value) { update(showstatus, value); }
+void Options::set_margin(int value) { update(margin, value); }
+void Options::set_font(const std::string& value) { update(font, value); }
+void Options::set_lang(const std::string& value) { update(lang, value); }
+void Options::set_skin(const std::string& value) { update(skin, value); }

@@ -28,6 +28,16 @@ public:
     void set_skin(const std::string& value);
 
 private:
+    // Marks the options changed only when the value really differs.
+    template<typename T>
+    void update(T& field, const T& value)
+    {
+        if (field != value) {
+            field = value;
+            changed = true;
+        }
+    }
+
     bool changed { true };
     bool justify { false };
     bool indent { false };

@@ -1,6 +1,7 @@
 #include "text/LineInfo.h"
 
 #include "graphics/BitmapFont.h"
+#include "text/Saturate.h"
 
 #include <cstdint>
 
@@ -31,11 +32,7 @@ long long nearest(double v)
 // instead of wrapping around.
 int16_t to_position(long long value)
 {
-    if (value > INT16_MAX)
-        return INT16_MAX;
-    if (value < INT16_MIN)
-        return INT16_MIN;
-    return static_cast<int16_t>(value);
+    return saturate<int16_t>(value);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "graphics/BitmapFont.h"
 #include "graphics/Unicode.h"
 #include "text/LineBreaker.h"
+#include "text/Saturate.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,15 +15,6 @@
 namespace {
 
 const unsigned short SPACE = 0x20;
-
-int clamp_to_int(long long value)
-{
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
 
 }
 
@@ -40,7 +32,7 @@ void PlainTextRenderer::reset()
     std::vector<CharInfo>().swap(shown_chars);
 
     // A margin from a hand-edited options file may be anything an int holds.
-    layout_width = clamp_to_int(static_cast<long long>(viewport_width) - options->get_margin());
+    layout_width = saturate<int>(static_cast<long long>(viewport_width) - options->get_margin());
     layout_font = font;
     LineInfo::set_max_width(layout_width);
     LineInfo::set_font(font);
@@ -130,7 +122,7 @@ void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, 
 void PlainTextRenderer::count_lines(int added)
 {
     const long long height = font ? font->get_height() : 0;
-    max_position = clamp_to_int(max_position + added * height);
+    max_position = saturate<int>(max_position + added * height);
 }
 
 bool PlainTextRenderer::show(int line) const
@@ -220,13 +212,13 @@ void PlainTextRenderer::prev_line()
 void PlainTextRenderer::next_page()
 {
     int h = font ? font->get_height() : 0;
-    scroll_by(clamp_to_int(static_cast<long long>(h) * lines_per_page));
+    scroll_by(saturate<int>(static_cast<long long>(h) * lines_per_page));
 }
 
 void PlainTextRenderer::prev_page()
 {
     int h = font ? font->get_height() : 0;
-    scroll_by(clamp_to_int(-static_cast<long long>(h) * lines_per_page));
+    scroll_by(saturate<int>(-static_cast<long long>(h) * lines_per_page));
 }
 
 void PlainTextRenderer::go_to_line(unsigned long line)
@@ -234,7 +226,7 @@ void PlainTextRenderer::go_to_line(unsigned long line)
     position = 0;
     long long h = font ? font->get_height() : 0;
     long long pixels = line > static_cast<unsigned long>(INT_MAX) ? INT_MAX : static_cast<long long>(line) * h;
-    scroll_by(clamp_to_int(pixels));
+    scroll_by(saturate<int>(pixels));
 }
 
 void PlainTextRenderer::go_to_percent(float percent)
