@@ -185,46 +185,40 @@ echo "vellum layout benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) proces
 echo "DejaVu_Serif, 320-pixel page, no margin, justified and indented; $PAIRS pairs of runs per ratio"
 echo
 row figure book "5 MB" "20 MB" goal
-row "peak memory above the empty-book run, per byte" "" "" "" ""
-for book in $BOOKS; do
-    row "" $book $(for s in 5 20; do figure $s $book '(rss - rss_empty) * 1024 / bytes' | awk '{ printf "%.2f ", $1 }'; done) "<= 1.3"
-done
-row "peak memory of the whole run, MB" "" "" "" ""
-for book in $BOOKS; do
-    row "" $book $(for s in 5 20; do figure $s $book 'rss / 1024' | awk '{ printf "%.1f ", $1 }'; done) "<= 36 (20 MB)"
-done
-row "processor time ÷ fold -s -w 53 (median)" "" "" "" ""
-for book in $BOOKS; do
-    row "" $book $(for s in 5 20; do figure $s $book '(book - empty) / (fold - tru)' | awk '{ printf "%.2f ", $1 }'; done) "<= 1.5"
-done
-row "processor time of the book run, s (median)" "" "" "" ""
-for book in $BOOKS; do
-    row "" $book $(for s in 5 20; do figure $s $book 'book' | awk '{ printf "%.3f ", $1 }'; done) "-"
-done
-row "processor time of fold -s -w 53, s (median)" "" "" "" ""
-for book in $BOOKS; do
-    row "" $book $(for s in 5 20; do figure $s $book 'fold' | awk '{ printf "%.3f ", $1 }'; done) "-"
-done
+# One row a book: the expression over the 5 MB and the 20 MB runs, printed with the given format.
+book_rows() {
+    local title=$1 expression=$2 format=$3 goal=$4 book
+    row "$title" "" "" "" ""
+    for book in $BOOKS; do
+        row "" $book $(for s in 5 20; do figure $s $book "$expression" | awk -v f="$format" '{ printf f " ", $1 }'; done) "$goal"
+    done
+}
+book_rows "peak memory above the empty-book run, per byte" '(rss - rss_empty) * 1024 / bytes' '%.2f' "<= 1.3"
+book_rows "peak memory of the whole run, MB" 'rss / 1024' '%.1f' "<= 36 (20 MB)"
+book_rows "processor time ÷ fold -s -w 53 (median)" '(book - empty) / (fold - tru)' '%.2f' "<= 1.5"
+book_rows "processor time of the book run, s (median)" 'book' '%.3f' "-"
+book_rows "processor time of fold -s -w 53, s (median)" 'fold' '%.3f' "-"
 empty_cpu=$(awk '{ print $6 }' "$RESULTS" | median)
 row "processor time of the empty-book run, s" "(all)" "$(printf '%.3f' "$empty_cpu")" "" "no worse than before"
 if [ -n "${BASE_BENCH:-}" ]; then
     base_cpu=$(awk '{ print $10 }' "$RESULTS" | median)
     row "  the same, BASE_BENCH's build" "(all)" "$(printf '%.3f' "$base_cpu")" "" "-"
 fi
-row "instructions per byte, load + layout" "" "1 MB" "" ""
-while read -r book bytes total followed; do
-    goal="<= 20"
-    case $book in utf8 | short) goal="<= 25" ;; esac
-    row "" "$book" "$(awk -v t="$total" -v e="$empty_instr" -v n="$bytes" 'BEGIN { printf "%.1f", (t - e) / n }')" "" "$goal"
-done < "$DATA/instructions.txt"
-row "the same with the progress followed" "" "1 MB" "" ""
-while read -r book bytes total followed; do
-    row "" "$book" "$(awk -v t="$followed" -v e="$empty_instr" -v n="$bytes" 'BEGIN { printf "%.1f", (t - e) / n }')" "" "-"
-done < "$DATA/instructions.txt"
-row "more instructions with the progress followed, %" "" "1 MB" "" ""
-while read -r book bytes total followed; do
-    row "" "$book" "$(awk -v t="$total" -v f="$followed" -v e="$empty_instr" 'BEGIN { printf "%.3f", (f - t) * 100 / (t - e) }')" "" "<= 1"
-done < "$DATA/instructions.txt"
+# One row a book of the 1 MB callgrind runs: the awk expression over t (load + layout), f (the same
+# with the progress followed), e (the empty book) and n (the book's bytes).
+instruction_rows() {
+    local title=$1 expression=$2 format=$3 goal=$4 book bytes total followed
+    row "$title" "" "1 MB" "" ""
+    while read -r book bytes total followed; do
+        local book_goal=$goal
+        [ "$goal" = per-byte ] && case $book in utf8 | short) book_goal="<= 25" ;; *) book_goal="<= 20" ;; esac
+        row "" "$book" "$(awk -v t="$total" -v f="$followed" -v e="$empty_instr" -v n="$bytes" \
+            "BEGIN { printf \"$format\", $expression }")" "" "$book_goal"
+    done < "$DATA/instructions.txt"
+}
+instruction_rows "instructions per byte, load + layout" '(t - e) / n' '%.1f' per-byte
+instruction_rows "the same with the progress followed" '(f - e) / n' '%.1f' "-"
+instruction_rows "more instructions with the progress followed, %" '(f - t) * 100 / (t - e)' '%.3f' "<= 1"
 row "instructions per full page drawn, millions" utf8 "$(awk -v t="$page_instr" -v p=$PAGES 'BEGIN { printf "%.3f", t / p / 1e6 }')" "" "<= 1.0"
 echo
 echo "Peak memory: the kernel's peak resident set of each whole process; processor time: user + system."

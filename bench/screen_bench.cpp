@@ -88,18 +88,26 @@ __attribute__((noinline)) void open_selected_book()
         shared::app->run_pass();
 }
 
-int open_book()
+// Main menu, the file selector, the first book: the session ends in the reader, or says it did not.
+bool open_first_book(HeadlessSession& session)
 {
-    HeadlessSession session;
     if (!session.open())
-        return 1;
+        return false;
     session.press(BUTTON_B);
     session.press(BUTTON_DOWN);
     open_selected_book();
-    const int state = session.current_state();
-    std::printf("reader %s at line position %d\n", state == STATE_READER ? "open" : "NOT open",
+    return session.current_state() == STATE_READER;
+}
+
+int open_book()
+{
+    HeadlessSession session;
+    if (!open_first_book(session) && !shared::plain_text_renderer)
+        return 1;
+    const bool open = session.current_state() == STATE_READER;
+    std::printf("reader %s at line position %d\n", open ? "open" : "NOT open",
         shared::plain_text_renderer->get_position());
-    return state == STATE_READER ? 0 : 1;
+    return open ? 0 : 1;
 }
 
 // Down held for the whole run; every sleep of the loop notes the steps made since the last one.
@@ -131,12 +139,7 @@ void noting_sleep(Uint32 ms)
 int schedule(Uint32 length_ms)
 {
     HeadlessSession session;
-    if (!session.open())
-        return 1;
-    session.press(BUTTON_B);
-    session.press(BUTTON_DOWN);
-    open_selected_book();
-    if (session.current_state() != STATE_READER)
+    if (!open_first_book(session))
         return 1;
     schedule_run.length_ms = length_ms;
     InputSeam::pad_held = down_held;
