@@ -10,15 +10,9 @@
 
 void ChooseFontState::rescan()
 {
-    gui->clear();
-    std::vector<FolderEntry> entries;
-    util::list_folder("fonts", &entries);
-    for (const FolderEntry& entry : entries) {
-        if (entry.is_directory)
-            continue;
-        // Whatever the extension is, four bytes go: "DejaVu_Serif.bmp" becomes "DejaVu_Serif".
-        gui->add_widget(new FontWidget(util::cut_extension(entry.name, 4)));
-    }
+    // Whatever the extension is, four bytes go: "DejaVu_Serif.bmp" becomes "DejaVu_Serif".
+    for (const std::string& name : util::list_file_names("fonts"))
+        gui->add_widget(new FontWidget(util::cut_extension(name, 4)));
 }
 
 void ChooseFontState::apply(Widget* selected)

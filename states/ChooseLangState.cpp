@@ -9,15 +9,9 @@
 
 void ChooseLangState::rescan()
 {
-    gui->clear();
-    std::vector<FolderEntry> entries;
-    util::list_folder("lang", &entries);
-    for (const FolderEntry& entry : entries) {
-        if (entry.is_directory)
-            continue;
-        // Five bytes go, the length of ".lang".
-        gui->add_widget(new LangWidget(util::cut_extension(entry.name, 5)));
-    }
+    // Five bytes go, the length of ".lang".
+    for (const std::string& name : util::list_file_names("lang"))
+        gui->add_widget(new LangWidget(util::cut_extension(name, 5)));
 }
 
 void ChooseLangState::apply(Widget* selected)

@@ -11,7 +11,6 @@
 
 void ChooseSkinState::rescan()
 {
-    gui->clear();
     std::vector<FolderEntry> entries;
     util::list_folder("skins", &entries);
     for (const FolderEntry& entry : entries) {

@@ -39,6 +39,18 @@ bool list_folder(const std::string& path, std::vector<FolderEntry>* entries)
     return true;
 }
 
+std::vector<std::string> list_file_names(const std::string& path)
+{
+    std::vector<FolderEntry> entries;
+    list_folder(path, &entries);
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : entries) {
+        if (!entry.is_directory)
+            names.push_back(entry.name);
+    }
+    return names;
+}
+
 std::string cut_extension(const std::string& name, std::size_t count)
 {
     if (name.size() < count)

@@ -16,6 +16,10 @@ namespace util {
 // Returns false, with `entries` left empty, when the folder cannot be opened.
 bool list_folder(const std::string& path, std::vector<FolderEntry>* entries);
 
+// The names of the entries of `path` that are not folders, in listing order; none when the folder
+// cannot be opened.
+std::vector<std::string> list_file_names(const std::string& path);
+
 // `name` without its last `count` bytes; a name shorter than that is returned whole.
 std::string cut_extension(const std::string& name, std::size_t count);
 }

@@ -1,5 +1,4 @@
 #include "states/HistoryState.h"
-#include "core/ScreenLayout.h"
 
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
@@ -18,23 +17,9 @@ namespace {
 constexpr int FIRST_FILE_INDEX = 2;
 }
 
-HistoryState::~HistoryState()
+HistoryState::HistoryState()
+    : ListScreen(10, 50, 300, 180)
 {
-    delete gui;
-}
-
-void HistoryState::on_init()
-{
-    gui = new Gui(10, 50, 300, 180);
-    help = nullptr;
-}
-
-void HistoryState::think(bool first_pass)
-{
-    if (!first_pass)
-        return;
-    refresh();
-    redraw();
 }
 
 bool HistoryState::shows_text_icon(const std::string& name)
@@ -61,14 +46,6 @@ void HistoryState::refresh()
         gui->add_widget(new HistoryWidget(folder, name, icon, shared::history->get_item_percent(i)));
         paths.push_back(path);
     }
-}
-
-void HistoryState::redraw()
-{
-    GuiSkin::draw_background(shared::screen);
-    gui->draw(shared::screen);
-    GuiSkin::get_small_font()->draw_utf8(help, shared::screen, ScreenLayout::HELP_CENTRE_X, ScreenLayout::HELP_Y, true, false);
-    SDL_Flip(shared::screen);
 }
 
 void HistoryState::on_button_down(int button)

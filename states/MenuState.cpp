@@ -1,13 +1,9 @@
 #include "states/MenuState.h"
-#include "core/ScreenLayout.h"
 
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
-#include "core/Shared.h"
 #include "data/Translation.h"
-#include "graphics/BitmapFont.h"
 #include "gui/Gui.h"
-#include "gui/GuiSkin.h"
 #include "gui/TextWidget.h"
 
 namespace {
@@ -15,26 +11,13 @@ namespace {
 char blank_text[] = "";
 }
 
-MenuState::~MenuState()
+MenuState::MenuState()
+    : ListScreen(10, 100, 300, 120)
 {
-    delete gui;
-}
-
-void MenuState::on_init()
-{
-    gui = new Gui(10, 100, 300, 120);
-}
-
-void MenuState::think(bool first_pass)
-{
-    if (!first_pass)
-        return;
-    rebuild();
-    redraw();
 }
 
 // Rebuilt on every visit, so a language chosen meanwhile shows at once and the first entry is selected.
-void MenuState::rebuild()
+void MenuState::refresh()
 {
     gui->clear();
     gui->add_widget(new TextWidget(Translation::get(TR_MENU_OPEN), true, true, false));
@@ -43,15 +26,6 @@ void MenuState::rebuild()
     gui->add_widget(new TextWidget(blank_text, false, false, false));
     gui->add_widget(new TextWidget(Translation::get(TR_MENU_EXIT), true, true, false));
     help = Translation::get(TR_MENU_HELP);
-}
-
-void MenuState::redraw()
-{
-    GuiSkin::draw_background(shared::screen);
-    gui->draw(shared::screen);
-    if (help)
-        GuiSkin::get_small_font()->draw_utf8(help, shared::screen, ScreenLayout::HELP_CENTRE_X, ScreenLayout::HELP_Y, true, false);
-    SDL_Flip(shared::screen);
 }
 
 void MenuState::on_button_down(int button)

@@ -1,5 +1,4 @@
 #include "states/PreferencesState.h"
-#include "core/ScreenLayout.h"
 
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
@@ -41,23 +40,15 @@ unsigned short* labelled(int label_id, const std::string& value)
 
 }
 
-PreferencesState::~PreferencesState()
+PreferencesState::PreferencesState()
+    : ListScreen(10, 80, 300, 132)
 {
-    delete gui;
 }
 
-void PreferencesState::on_init()
+void PreferencesState::refresh()
 {
-    gui = new Gui(10, 80, 300, 132);
-}
-
-void PreferencesState::think(bool first_pass)
-{
-    if (!first_pass)
-        return;
     fill_gui();
     load();
-    redraw();
 }
 
 void PreferencesState::fill_gui()
@@ -121,14 +112,10 @@ const char* PreferencesState::get_help() const
     return shared::options->has_changed() ? help_changed : help_saved;
 }
 
-void PreferencesState::redraw()
+// The title goes through the one-byte-per-character path of the big font.
+void PreferencesState::draw_header(SDL_Surface* target)
 {
-    GuiSkin::draw_background(shared::screen);
-    // The title goes through the one-byte-per-character path of the big font.
-    GuiSkin::get_big_font()->draw_text(Translation::get(TR_MENU_PREFERENCES), shared::screen, 160, 52, true, false);
-    gui->draw(shared::screen);
-    GuiSkin::get_small_font()->draw_utf8(get_help(), shared::screen, ScreenLayout::HELP_CENTRE_X, ScreenLayout::HELP_Y, true, false);
-    SDL_Flip(shared::screen);
+    GuiSkin::get_big_font()->draw_text(Translation::get(TR_MENU_PREFERENCES), target, 160, 52, true, false);
 }
 
 void PreferencesState::on_button_down(int button)

@@ -1,41 +1,36 @@
 #pragma once
 
-#include "core/AppState.h"
+#include "states/ListScreen.h"
 
-class Gui;
 class BasicWidget;
 class CheckBoxWidget;
 class SliderWidget;
 
 // Edits the layout options and leads to the font, language and skin choosers; SELECT saves.
-class PreferencesState : public AppState {
+class PreferencesState : public ListScreen {
 public:
     // Room of each help line buffer, terminating zero included.
     static constexpr int HELP_SIZE = 40;
 
-    PreferencesState() = default;
-    ~PreferencesState() override;
-    PreferencesState(const PreferencesState&) = delete;
-    PreferencesState& operator=(const PreferencesState&) = delete;
+    PreferencesState();
 
-    void on_init() override;
     void on_button_down(int button) override;
-    void on_button_up(int) override { }
-    void think(bool first_pass) override;
+    void refresh() override;
 
     void fill_gui();
     void load();
     void ok(bool save);
-    void redraw();
 
-    const Gui* get_gui() const { return gui; }
     // The help line the screen shows now: whether the options hold unsaved changes.
-    const char* get_help() const;
+    const char* get_help() const override;
     const char* get_help_changed() const { return help_changed; }
     const char* get_help_saved() const { return help_saved; }
 
+protected:
+    // The screen's title, above the list.
+    void draw_header(SDL_Surface* target) override;
+
 private:
-    Gui* gui { nullptr };
     char help_changed[HELP_SIZE] { };
     char help_saved[HELP_SIZE] { };
     CheckBoxWidget* justify_box { nullptr };

@@ -1,5 +1,4 @@
 #include "states/SelectorState.h"
-#include "core/ScreenLayout.h"
 
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
@@ -19,9 +18,9 @@
 
 const char* const SelectorState::PATH_FILE = "path.cfg";
 
-SelectorState::~SelectorState()
+SelectorState::SelectorState()
+    : ListScreen(10, 80, 300, 130)
 {
-    delete gui;
 }
 
 std::string SelectorState::read_remembered_folder()
@@ -44,25 +43,21 @@ bool SelectorState::is_text_name(const std::string& name)
 void SelectorState::on_init()
 {
     folder = read_remembered_folder();
-    gui = new Gui(10, 80, 300, 130);
+    ListScreen::on_init();
     filter = false;
     toggle_filter();
 }
 
-void SelectorState::think(bool first_pass)
+void SelectorState::refresh()
 {
-    if (!first_pass)
-        return;
     help = Translation::get(filter ? TR_SELECTOR_HELP_TEXT_ONLY : TR_SELECTOR_HELP_ALL);
     rescan();
-    redraw();
 }
 
 void SelectorState::toggle_filter()
 {
     filter = !filter;
-    help = Translation::get(filter ? TR_SELECTOR_HELP_TEXT_ONLY : TR_SELECTOR_HELP_ALL);
-    rescan();
+    refresh();
 }
 
 // Folders first, then files, each in the order the listing gives them: no sorting.
@@ -79,26 +74,17 @@ void SelectorState::rescan()
             gui->add_widget(new FileWidget(folder, entry.name, true, GuiSkin::get_icon_folder()));
     }
 
-    util::list_folder(folder, &entries);
-    for (const FolderEntry& entry : entries) {
-        if (entry.is_directory)
-            continue;
-        if (is_text_name(entry.name))
-            gui->add_widget(new FileWidget(folder, entry.name, false, GuiSkin::get_icon_text()));
+    for (const std::string& name : util::list_file_names(folder)) {
+        if (is_text_name(name))
+            gui->add_widget(new FileWidget(folder, name, false, GuiSkin::get_icon_text()));
         else if (!filter)
-            gui->add_widget(new FileWidget(folder, entry.name, false, GuiSkin::get_icon_binary()));
+            gui->add_widget(new FileWidget(folder, name, false, GuiSkin::get_icon_binary()));
     }
 }
 
-void SelectorState::redraw()
+void SelectorState::draw_header(SDL_Surface* target)
 {
-    GuiSkin::draw_background(shared::screen);
-    BitmapFont* small_font = GuiSkin::get_small_font();
-    small_font->draw_text(folder.c_str(), shared::screen, 10, 60, false, false);
-    gui->draw(shared::screen);
-    if (help)
-        small_font->draw_utf8(help, shared::screen, ScreenLayout::HELP_CENTRE_X, ScreenLayout::HELP_Y, true, false);
-    SDL_Flip(shared::screen);
+    GuiSkin::get_small_font()->draw_text(folder.c_str(), target, 10, 60, false, false);
 }
 
 void SelectorState::on_button_down(int button)

@@ -1,29 +1,21 @@
 #pragma once
 
-#include "core/AppState.h"
+#include "states/ListScreen.h"
+
 #include <string>
 
-class Gui;
-
 // The file selector: walks the card's folders and opens a text file for reading.
-class SelectorState : public AppState {
+class SelectorState : public ListScreen {
 public:
-    SelectorState() = default;
-    ~SelectorState() override;
-    SelectorState(const SelectorState&) = delete;
-    SelectorState& operator=(const SelectorState&) = delete;
+    SelectorState();
 
     void on_init() override;
     void on_button_down(int button) override;
-    void on_button_up(int) override { }
-    void think(bool first_pass) override;
+    void refresh() override;
 
     void rescan();
     void toggle_filter();
-    void redraw();
 
-    const Gui* get_gui() const { return gui; }
-    const char* get_help() const { return help; }
     const std::string& get_folder() const { return folder; }
     bool is_filtered() const { return filter; }
 
@@ -35,14 +27,16 @@ public:
     // Whether a file name counts as text: it ends in ".txt", in lower case.
     static bool is_text_name(const std::string& name);
 
+protected:
+    // The folder shown, above the list.
+    void draw_header(SDL_Surface* target) override;
+
 private:
     bool file_selected() const;
     void go_up();
     void go_into(const std::string& name);
     void open_file(const std::string& full_name, int encoding);
 
-    const char* help { nullptr };
     std::string folder;
-    Gui* gui { nullptr };
     bool filter { false };
 };
