@@ -41,6 +41,7 @@ void ListScreen::redraw()
     gui->draw(shared::screen);
     const char* line = get_help();
     if (line)
-        GuiSkin::get_small_font()->draw_utf8(line, shared::screen, ScreenLayout::HELP_CENTRE_X, ScreenLayout::HELP_Y, true, false);
+        GuiSkin::get_small_font()->draw_utf8(line, shared::screen, ScreenLayout::HELP_CENTRE_X,
+            ScreenLayout::HELP_Y, true, false);
     SDL_Flip(shared::screen);
 }
