@@ -2,7 +2,7 @@
 
 #include "core/ScreenLayout.h"
 #include "tools/FontMaker.h"
-#include <SDL_ttf.h>
+#include "tools/TrueTypeFont.h"
 #include <cstdio>
 #include <utility>
 
@@ -50,14 +50,10 @@ Canvas SkinMaker::background() const
         bg.stroke_line({ bx + 13, y + 1.1f }, { bx + 19, y }, 0.8f, edge);
     }
 
-    if (TTF_WasInit() || TTF_Init() == 0) {
-        TTF_Font* font = TTF_OpenFont((ttf_folder + "/" + style.title_ttf).c_str(), style.title_size);
-        if (font) {
-            int top = (BAND_H - TTF_FontHeight(font)) / 2;
-            bg.draw_text(font, "vellum", 44, top, style.title);
-            TTF_CloseFont(font);
-        }
-        TTF_Quit();
+    TrueTypeFont title_font(ttf_folder + "/" + style.title_ttf, style.title_size);
+    if (title_font.get()) {
+        int top = (BAND_H - TTF_FontHeight(title_font.get())) / 2;
+        bg.draw_text(title_font.get(), "vellum", 44, top, style.title);
     }
 
     bg.fill_rect(0, BAND_H, SCREEN_W, 1, style.rule);
