@@ -1,6 +1,7 @@
 #include "tools/SkinMaker.h"
 
 #include "core/ScreenLayout.h"
+#include "gui/SkinFiles.h"
 #include "tools/FontMaker.h"
 #include "tools/TrueTypeFont.h"
 #include <cstdio>
@@ -20,9 +21,6 @@ constexpr int ICON = 14;
 constexpr float ICON_MIN_COVER = 0.2f;
 const Rgb SHEET { 250, 247, 240 };
 }
-
-const char* const SkinMaker::files[10] = { "bg.bmp", "gui_small.bmp", "gui_big.bmp", "check_on.bmp",
-    "check_off.bmp", "arrow_up.bmp", "arrow_down.bmp", "icon_text.bmp", "icon_binary.bmp", "icon_folder.bmp" };
 
 SkinMaker::SkinMaker(SkinStyle skin_style, std::string folder)
     : style(std::move(skin_style))
@@ -160,22 +158,27 @@ bool SkinMaker::make(const std::string& folder)
 {
     message.clear();
     std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    if (!make_font(dir + "gui_small.bmp", true) || !make_font(dir + "gui_big.bmp", false))
+    using namespace skin_files;
+    if (!make_font(dir + SMALL_FONT, true) || !make_font(dir + BIG_FONT, false))
         return false;
-    if (!save(background(), dir + "bg.bmp") || !save(arrow(true), dir + "arrow_up.bmp")
-        || !save(arrow(false), dir + "arrow_down.bmp") || !save(check(true), dir + "check_on.bmp")
-        || !save(check(false), dir + "check_off.bmp") || !save(folder_icon(), dir + "icon_folder.bmp")
-        || !save(text_icon(), dir + "icon_text.bmp") || !save(binary_icon(), dir + "icon_binary.bmp"))
+    if (!save(background(), dir + BACKGROUND) || !save(arrow(true), dir + ARROW_UP)
+        || !save(arrow(false), dir + ARROW_DOWN) || !save(check(true), dir + CHECK_ON)
+        || !save(check(false), dir + CHECK_OFF) || !save(folder_icon(), dir + ICON_FOLDER)
+        || !save(text_icon(), dir + ICON_TEXT) || !save(binary_icon(), dir + ICON_BINARY))
         return false;
-    std::string colour_file = dir + "gui_color.cfg";
-    FILE* f = std::fopen(colour_file.c_str(), "w");
+    return write_colour(dir + COLOR);
+}
+
+bool SkinMaker::write_colour(const std::string& path)
+{
+    FILE* f = std::fopen(path.c_str(), "w");
     if (!f) {
-        message = "cannot write " + colour_file;
+        message = "cannot write " + path;
         return false;
     }
     std::fprintf(f, "%d %d %d\n", style.selection.r, style.selection.g, style.selection.b);
     if (std::fclose(f) != 0) {
-        message = "cannot write " + colour_file;
+        message = "cannot write " + path;
         return false;
     }
     return true;
