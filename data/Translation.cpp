@@ -1,5 +1,6 @@
 #include "data/Translation.h"
 
+#include "graphics/ButtonGlyphs.h"
 #include "gui/CheckBoxWidget.h"
 #include "gui/FontWidget.h"
 
@@ -23,21 +24,30 @@ char empty_text[] = "";
 
 struct Placeholder {
     const char* name;
-    const char* replacement;
+    wchar_t glyph;
 };
 
-// Each placeholder becomes the full-width letter that the small interface font draws as the
-// picture of that pad button.
+// Each placeholder becomes the character that the small interface font draws as the picture of
+// that pad button.
 const Placeholder PLACEHOLDERS[] = {
-    { "{A}", "\xEF\xBC\xA1" },
-    { "{B}", "\xEF\xBC\xA2" },
-    { "{X}", "\xEF\xBC\xB8" },
-    { "{Y}", "\xEF\xBC\xB9" },
-    { "{L}", "\xEF\xBC\xAC" },
-    { "{R}", "\xEF\xBC\xB2" },
-    { "{s}", "\xEF\xBD\x93" },
-    { "{S}", "\xEF\xBC\xB3" },
+    { "{A}", GLYPH_BUTTON_A },
+    { "{B}", GLYPH_BUTTON_B },
+    { "{X}", GLYPH_BUTTON_X },
+    { "{Y}", GLYPH_BUTTON_Y },
+    { "{L}", GLYPH_BUTTON_L },
+    { "{R}", GLYPH_BUTTON_R },
+    { "{s}", GLYPH_BUTTON_SELECT },
+    { "{S}", GLYPH_BUTTON_START },
 };
+
+// The three-byte UTF-8 form of a character from U+0800 to U+FFFF.
+std::string utf8_of(wchar_t glyph)
+{
+    const unsigned code = static_cast<unsigned>(glyph);
+    const char bytes[] = { static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+        static_cast<char>(0x80 | (code & 0x3F)) };
+    return std::string(bytes, sizeof bytes);
+}
 
 // Reads one line, without its line feed, keeping at most MAX_LINE_BYTES bytes of it. A carriage
 // return is kept like any other byte. The text ends at a zero byte, as it would in a C buffer.
@@ -94,7 +104,7 @@ void Translation::read_strings(FILE* file)
     for (int id = 0; id < TR_COUNT; id++) {
         strings[id] = file ? read_line(file) : std::string();
         for (const Placeholder& placeholder : PLACEHOLDERS)
-            replace_special(&strings[id], placeholder.name, placeholder.replacement);
+            replace_special(&strings[id], placeholder.name, utf8_of(placeholder.glyph));
     }
     loaded = true;
 

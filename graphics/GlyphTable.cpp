@@ -1,5 +1,7 @@
 #include "graphics/GlyphTable.h"
 
+#include "graphics/ButtonGlyphs.h"
+
 namespace glyph_table {
 
 const std::wstring& short_form()
@@ -24,10 +26,7 @@ const std::wstring& short_form()
 
 const std::wstring& long_form()
 {
-    // Button letters (A B X Y L R select start) as fullwidth forms, then the six arrows.
-    static const std::wstring table = short_form()
-        + L"\uFF21\uFF22\uFF38\uFF39\uFF2C\uFF32\uFF53\uFF33"
-        + L"\u2190\u2192\u2193\u2191\u21E7\u21E9";
+    static const std::wstring table = short_form() + std::wstring(GLYPH_BUTTONS, GLYPH_BUTTON_COUNT);
     return table;
 }
 

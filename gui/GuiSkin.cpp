@@ -2,6 +2,7 @@
 
 #include "graphics/BuiltinFont.h"
 #include "graphics/GlyphTable.h"
+#include "gui/SkinFiles.h"
 
 #include <cctype>
 #include <cstdio>
@@ -69,6 +70,17 @@ Bitmap* loaded_bitmap(Bitmap& bitmap, const char* file_name)
     return &bitmap;
 }
 
+// A skin font that cannot be loaded is replaced by the built-in font until the skin changes, so
+// that menus and help lines can still be read.
+BitmapFont* loaded_font(BitmapFont& font, const char* file_name, const std::wstring& characters)
+{
+    if (!font.loaded())
+        font.load(GuiSkin::get_path() + file_name, characters);
+    if (!font.loaded())
+        builtin_font::load(&font, characters);
+    return &font;
+}
+
 // Fills the part of (x, y, w, h) that lies inside both the box and the surface's clip rectangle.
 // Parts with no width or height, or outside the box, are not painted; the clipping is done here
 // so that no size or position handed to SDL is negative or too large for its 16-bit fields.
@@ -109,36 +121,26 @@ void GuiSkin::set_skin(const std::string& name)
     icon_text.unload();
     icon_binary.unload();
     icon_folder.unload();
-    selected_color = read_color_file(path + "gui_color.cfg");
+    selected_color = read_color_file(path + skin_files::COLOR);
 }
 
-Bitmap* GuiSkin::get_background() { return loaded_bitmap(background, "bg.bmp"); }
-Bitmap* GuiSkin::get_arrow_up() { return loaded_bitmap(arrow_up, "arrow_up.bmp"); }
-Bitmap* GuiSkin::get_arrow_down() { return loaded_bitmap(arrow_down, "arrow_down.bmp"); }
-Bitmap* GuiSkin::get_check_on() { return loaded_bitmap(check_on, "check_on.bmp"); }
-Bitmap* GuiSkin::get_check_off() { return loaded_bitmap(check_off, "check_off.bmp"); }
-Bitmap* GuiSkin::get_icon_folder() { return loaded_bitmap(icon_folder, "icon_folder.bmp"); }
-Bitmap* GuiSkin::get_icon_text() { return loaded_bitmap(icon_text, "icon_text.bmp"); }
-Bitmap* GuiSkin::get_icon_binary() { return loaded_bitmap(icon_binary, "icon_binary.bmp"); }
+Bitmap* GuiSkin::get_background() { return loaded_bitmap(background, skin_files::BACKGROUND); }
+Bitmap* GuiSkin::get_arrow_up() { return loaded_bitmap(arrow_up, skin_files::ARROW_UP); }
+Bitmap* GuiSkin::get_arrow_down() { return loaded_bitmap(arrow_down, skin_files::ARROW_DOWN); }
+Bitmap* GuiSkin::get_check_on() { return loaded_bitmap(check_on, skin_files::CHECK_ON); }
+Bitmap* GuiSkin::get_check_off() { return loaded_bitmap(check_off, skin_files::CHECK_OFF); }
+Bitmap* GuiSkin::get_icon_folder() { return loaded_bitmap(icon_folder, skin_files::ICON_FOLDER); }
+Bitmap* GuiSkin::get_icon_text() { return loaded_bitmap(icon_text, skin_files::ICON_TEXT); }
+Bitmap* GuiSkin::get_icon_binary() { return loaded_bitmap(icon_binary, skin_files::ICON_BINARY); }
 
-// A skin font that cannot be loaded is replaced by the built-in font until the skin changes, so
-// that menus and help lines can still be read.
 BitmapFont* GuiSkin::get_small_font()
 {
-    if (!small_font.loaded())
-        small_font.load(path + "gui_small.bmp", glyph_table::long_form());
-    if (!small_font.loaded())
-        builtin_font::load(&small_font, glyph_table::long_form());
-    return &small_font;
+    return loaded_font(small_font, skin_files::SMALL_FONT, glyph_table::long_form());
 }
 
 BitmapFont* GuiSkin::get_big_font()
 {
-    if (!big_font.loaded())
-        big_font.load(path + "gui_big.bmp", glyph_table::short_form());
-    if (!big_font.loaded())
-        builtin_font::load(&big_font, glyph_table::short_form());
-    return &big_font;
+    return loaded_font(big_font, skin_files::BIG_FONT, glyph_table::short_form());
 }
 
 void GuiSkin::draw_background(SDL_Surface* target)

@@ -5,6 +5,7 @@
 #include "graphics/GlyphTable.h"
 #include "graphics/Unicode.h"
 #include "gui/GuiSkin.h"
+#include "gui/SkinFiles.h"
 #include "support/FixtureImages.h"
 
 #include <gtest/gtest.h>
@@ -120,9 +121,6 @@ bool contains(const std::vector<std::string>& list, const std::string& name)
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-const char* const SKIN_FILES[] = { "bg.bmp", "gui_small.bmp", "gui_big.bmp", "check_on.bmp", "check_off.bmp",
-    "arrow_up.bmp", "arrow_down.bmp", "icon_text.bmp", "icon_binary.bmp", "icon_folder.bmp", "gui_color.cfg" };
-
 TEST(RunFolder, HoldsTheProgramTheDefaultsAndThePathOfTheBooks)
 {
     EXPECT_TRUE(is_executable(RUN_DIR + "/vellum"));
@@ -149,7 +147,7 @@ TEST(RunFolder, EverySkinIsCompleteAndLoadsWithoutAnError)
     EXPECT_GE(skins.size(), 2u);
     for (const std::string& skin : skins) {
         SCOPED_TRACE(skin);
-        for (const char* file : SKIN_FILES)
+        for (const char* file : skin_files::ALL)
             EXPECT_TRUE(std::ifstream("skins/" + skin + "/" + file).good()) << file;
         std::istringstream colour(read_file("skins/" + skin + "/gui_color.cfg"));
         int r = -1, g = -1, b = -1;

@@ -1,5 +1,7 @@
 #include "tools/Canvas.h"
 
+#include "tools/GlyphCoverage.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -162,23 +164,11 @@ void Canvas::stroke_line(Point a, Point b, float thickness, Rgb c, float alpha)
 
 int Canvas::draw_text(TTF_Font* font, const char* utf8, int x, int y, Rgb ink)
 {
-    SDL_Color white { 255, 255, 255, 0 };
-    SDL_Surface* text = TTF_RenderUTF8_Blended(font, utf8, white);
-    if (!text)
-        return 0;
-    SDL_LockSurface(text);
-    for (int row = 0; row < text->h; row++) {
-        const Uint32* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(text->pixels) + row * text->pitch);
-        for (int col = 0; col < text->w; col++) {
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(line[col], text->format, &r, &g, &b, &a);
-            blend(x + col, y + row, ink, a / 255.0f);
-        }
-    }
-    SDL_UnlockSurface(text);
-    int width = text->w;
-    SDL_FreeSurface(text);
-    return width;
+    GlyphCoverage text(font, utf8);
+    for (int row = 0; row < text.height(); row++)
+        for (int col = 0; col < text.width(); col++)
+            blend(x + col, y + row, ink, text.at(col, row));
+    return text.width();
 }
 
 void Canvas::paste(const Canvas& other, int x, int y)

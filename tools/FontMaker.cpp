@@ -3,7 +3,7 @@
 #include "graphics/GlyphTable.h"
 #include "tools/ButtonPainter.h"
 #include "tools/GlyphCoverage.h"
-#include <SDL_ttf.h>
+#include "tools/TrueTypeFont.h"
 #include <algorithm>
 #include <utility>
 
@@ -11,32 +11,6 @@ using tools::Canvas;
 using tools::Rgb;
 
 namespace {
-
-// Keeps TTF_Init balanced with TTF_Quit and closes the font on every way out.
-class OpenFont {
-public:
-    OpenFont(const std::string& path, int size)
-    {
-        if (TTF_WasInit() || TTF_Init() == 0) {
-            initialised = true;
-            font = TTF_OpenFont(path.c_str(), size);
-        }
-    }
-    ~OpenFont()
-    {
-        if (font)
-            TTF_CloseFont(font);
-        if (initialised)
-            TTF_Quit();
-    }
-    OpenFont(const OpenFont&) = delete;
-    OpenFont& operator=(const OpenFont&) = delete;
-    TTF_Font* get() const { return font; }
-
-private:
-    bool initialised { false };
-    TTF_Font* font { nullptr };
-};
 
 struct GlyphMetrics {
     int min_x { 0 };
@@ -101,6 +75,66 @@ void paint_glyph(Canvas& image, TTF_Font* font, wchar_t c, int cell_x, int cell_
     }
 }
 
+// The image's height and the row of the letters' baseline.
+struct LineBox {
+    int height;
+    int baseline;
+};
+
+// The letters' ink decides the height: the highest accent above the baseline, the deepest descender
+// below. Extra rows are shared above and below the letters; missing rows are taken from the top,
+// where only the accents of capitals reach, so descenders stay whole.
+LineBox line_box(TTF_Font* font, const std::wstring& table, const FontRecipe& recipe)
+{
+    int above = 0;
+    int below = 0;
+    for (wchar_t c : table) {
+        if (ButtonPainter::is_button(c))
+            continue;
+        GlyphMetrics m = metrics_of(font, c);
+        above = std::max(above, m.max_y);
+        below = std::max(below, -m.min_y);
+    }
+    int natural = 1 + above + below;
+    int height = recipe.height > 0 ? recipe.height : natural + std::max(0, recipe.leading);
+    int spare = height - natural;
+    return { height, spare >= 0 ? 1 + above + spare / 2 : height - below };
+}
+
+// The width of every character's cell.
+std::vector<int> cell_widths(TTF_Font* font, const ButtonPainter& buttons, const std::wstring& table)
+{
+    std::vector<int> widths;
+    for (wchar_t c : table) {
+        int w = ButtonPainter::is_button(c) ? buttons.width(c) : metrics_of(font, c).advance;
+        // A character the font lacks still gets a visible place rather than vanishing from the text.
+        widths.push_back(std::max(w, 1));
+    }
+    return widths;
+}
+
+// The cells side by side, each followed by one separator column, after a first separator column.
+int image_width(const std::vector<int>& widths)
+{
+    int width = 1;
+    for (int w : widths)
+        width += w + 1;
+    return width;
+}
+
+// Row 0: a separator pixel, then for each cell a span of background pixels and a separator pixel.
+void draw_marker_row(Canvas& image, const std::vector<int>& widths, Rgb separator, Rgb paper)
+{
+    image.fill_rect(0, 0, image.width(), 1, paper);
+    image.set(0, 0, separator);
+    int x = 1;
+    for (int w : widths) {
+        x += w;
+        image.set(x, 0, separator);
+        x += 1;
+    }
+}
+
 }
 
 FontMaker::FontMaker(FontRecipe font_recipe)
@@ -122,74 +156,42 @@ std::optional<Canvas> FontMaker::render()
         message = "the font size must be at least 1";
         return std::nullopt;
     }
-    OpenFont font(recipe.ttf_path, recipe.size);
+    TrueTypeFont font(recipe.ttf_path, recipe.size);
     if (!font.get()) {
         message = "cannot open " + recipe.ttf_path + ": " + TTF_GetError();
         return std::nullopt;
     }
     TTF_SetFontHinting(font.get(), recipe.antialias ? TTF_HINTING_NORMAL : TTF_HINTING_MONO);
+    return render_with(font.get());
+}
 
+std::optional<Canvas> FontMaker::render_with(TTF_Font* font)
+{
     const std::wstring& table = recipe.long_table ? glyph_table::long_form() : glyph_table::short_form();
-
-    // The letters' ink decides the height: the highest accent above the baseline, the deepest descender below.
-    int above = 0;
-    int below = 0;
-    for (wchar_t c : table) {
-        if (ButtonPainter::is_button(c))
-            continue;
-        GlyphMetrics m = metrics_of(font.get(), c);
-        above = std::max(above, m.max_y);
-        below = std::max(below, -m.min_y);
-    }
-    int natural = 1 + above + below;
-    int height = recipe.height > 0 ? recipe.height : natural + std::max(0, recipe.leading);
-    if (height < 2) {
+    const LineBox line = line_box(font, table, recipe);
+    if (line.height < 2) {
         message = "the image must be at least 2 pixels high";
         return std::nullopt;
     }
-    // Extra rows are shared above and below the letters; missing rows are taken from the top, where only
-    // the accents of capitals reach, so descenders stay whole.
-    int spare = height - natural;
-    int baseline = spare >= 0 ? 1 + above + spare / 2 : height - below;
-
     std::string button_ttf = recipe.button_ttf.empty() ? recipe.ttf_path : recipe.button_ttf;
-    ButtonPainter buttons(button_ttf, height, recipe.button_face.value_or(recipe.ink),
+    ButtonPainter buttons(button_ttf, line.height, recipe.button_face.value_or(recipe.ink),
         recipe.button_label.value_or(recipe.paper));
     if (recipe.long_table && !buttons.has_labels()) {
         message = "cannot open " + button_ttf + ": " + TTF_GetError();
         return std::nullopt;
     }
-
-    std::vector<int> widths;
-    for (wchar_t c : table) {
-        int w = ButtonPainter::is_button(c) ? buttons.width(c) : metrics_of(font.get(), c).advance;
-        // A character the font lacks still gets a visible place rather than vanishing from the text.
-        widths.push_back(std::max(w, 1));
-    }
-    int image_width = 1;
-    for (int w : widths)
-        image_width += w + 1;
-
-    Canvas image(image_width, height, recipe.paper);
+    const std::vector<int> widths = cell_widths(font, buttons, table);
+    Canvas image(image_width(widths), line.height, recipe.paper);
     int x = 1;
     for (size_t k = 0; k < table.size(); k++) {
         if (ButtonPainter::is_button(table[k]))
             buttons.draw(image, table[k], x);
         else
-            paint_glyph(image, font.get(), table[k], x, widths[k], baseline, recipe);
+            paint_glyph(image, font, table[k], x, widths[k], line.baseline, recipe);
         x += widths[k] + 1;
     }
-
     // The marker row goes in last so nothing painted above can disturb it.
-    Rgb separator = separator_for(recipe.paper);
-    image.fill_rect(0, 0, image_width, 1, recipe.paper);
-    image.set(0, 0, separator);
-    x = 1;
-    for (int w : widths) {
-        x += w;
-        image.set(x, 0, separator);
-        x += 1;
-    }
+    draw_marker_row(image, widths, separator_for(recipe.paper), recipe.paper);
     return image;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/Canvas.h"
+#include <SDL_ttf.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     static tools::Rgb separator_for(tools::Rgb paper);
 
 private:
+    std::optional<tools::Canvas> render_with(TTF_Font* font);
+
     FontRecipe recipe;
     std::string message;
 };

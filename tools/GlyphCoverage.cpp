@@ -2,11 +2,23 @@
 
 #include <algorithm>
 
+namespace {
+const SDL_Color WHITE { 255, 255, 255, 0 };
+}
+
 GlyphCoverage::GlyphCoverage(TTF_Font* font, wchar_t c)
 {
     Uint16 text[2] = { static_cast<Uint16>(c), 0 };
-    SDL_Color white { 255, 255, 255, 0 };
-    SDL_Surface* rendered = TTF_RenderUNICODE_Blended(font, text, white);
+    take(TTF_RenderUNICODE_Blended(font, text, WHITE));
+}
+
+GlyphCoverage::GlyphCoverage(TTF_Font* font, const char* utf8)
+{
+    take(TTF_RenderUTF8_Blended(font, utf8, WHITE));
+}
+
+void GlyphCoverage::take(SDL_Surface* rendered)
+{
     if (!rendered)
         return;
     w = rendered->w;

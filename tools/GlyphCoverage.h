@@ -3,12 +3,13 @@
 #include <SDL_ttf.h>
 #include <vector>
 
-// How much ink a TrueType character puts on each pixel (0 to 1), as SDL_ttf renders it; rows are
-// counted from the top of the font's line, so two characters of one font share their rows.
+// How much ink a TrueType character (or a line of text) puts on each pixel (0 to 1), as SDL_ttf renders
+// it; rows are counted from the top of the font's line, so two characters of one font share their rows.
 class GlyphCoverage {
 public:
     GlyphCoverage() = default;
     GlyphCoverage(TTF_Font* font, wchar_t c);
+    GlyphCoverage(TTF_Font* font, const char* utf8);
 
     int width() const { return w; }
     int height() const { return h; }
@@ -20,6 +21,8 @@ public:
     void separate_diaeresis(const GlyphCoverage& base, int top_row);
 
 private:
+    // Takes the rendered surface's alpha and frees the surface; a null surface leaves nothing.
+    void take(SDL_Surface* rendered);
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
     float& cell(int x, int y) { return amounts[y * w + x]; }
     bool row_has_ink(int y, int from_x, int to_x) const;

@@ -1,8 +1,9 @@
 #include "tools/SkinMaker.h"
 
 #include "core/ScreenLayout.h"
+#include "gui/SkinFiles.h"
 #include "tools/FontMaker.h"
-#include <SDL_ttf.h>
+#include "tools/TrueTypeFont.h"
 #include <cstdio>
 #include <utility>
 
@@ -20,9 +21,6 @@ constexpr int ICON = 14;
 constexpr float ICON_MIN_COVER = 0.2f;
 const Rgb SHEET { 250, 247, 240 };
 }
-
-const char* const SkinMaker::files[10] = { "bg.bmp", "gui_small.bmp", "gui_big.bmp", "check_on.bmp",
-    "check_off.bmp", "arrow_up.bmp", "arrow_down.bmp", "icon_text.bmp", "icon_binary.bmp", "icon_folder.bmp" };
 
 SkinMaker::SkinMaker(SkinStyle skin_style, std::string folder)
     : style(std::move(skin_style))
@@ -50,14 +48,10 @@ Canvas SkinMaker::background() const
         bg.stroke_line({ bx + 13, y + 1.1f }, { bx + 19, y }, 0.8f, edge);
     }
 
-    if (TTF_WasInit() || TTF_Init() == 0) {
-        TTF_Font* font = TTF_OpenFont((ttf_folder + "/" + style.title_ttf).c_str(), style.title_size);
-        if (font) {
-            int top = (BAND_H - TTF_FontHeight(font)) / 2;
-            bg.draw_text(font, "vellum", 44, top, style.title);
-            TTF_CloseFont(font);
-        }
-        TTF_Quit();
+    TrueTypeFont title_font(ttf_folder + "/" + style.title_ttf, style.title_size);
+    if (title_font.get()) {
+        int top = (BAND_H - TTF_FontHeight(title_font.get())) / 2;
+        bg.draw_text(title_font.get(), "vellum", 44, top, style.title);
     }
 
     bg.fill_rect(0, BAND_H, SCREEN_W, 1, style.rule);
@@ -164,22 +158,27 @@ bool SkinMaker::make(const std::string& folder)
 {
     message.clear();
     std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    if (!make_font(dir + "gui_small.bmp", true) || !make_font(dir + "gui_big.bmp", false))
+    using namespace skin_files;
+    if (!make_font(dir + SMALL_FONT, true) || !make_font(dir + BIG_FONT, false))
         return false;
-    if (!save(background(), dir + "bg.bmp") || !save(arrow(true), dir + "arrow_up.bmp")
-        || !save(arrow(false), dir + "arrow_down.bmp") || !save(check(true), dir + "check_on.bmp")
-        || !save(check(false), dir + "check_off.bmp") || !save(folder_icon(), dir + "icon_folder.bmp")
-        || !save(text_icon(), dir + "icon_text.bmp") || !save(binary_icon(), dir + "icon_binary.bmp"))
+    if (!save(background(), dir + BACKGROUND) || !save(arrow(true), dir + ARROW_UP)
+        || !save(arrow(false), dir + ARROW_DOWN) || !save(check(true), dir + CHECK_ON)
+        || !save(check(false), dir + CHECK_OFF) || !save(folder_icon(), dir + ICON_FOLDER)
+        || !save(text_icon(), dir + ICON_TEXT) || !save(binary_icon(), dir + ICON_BINARY))
         return false;
-    std::string colour_file = dir + "gui_color.cfg";
-    FILE* f = std::fopen(colour_file.c_str(), "w");
+    return write_colour(dir + COLOR);
+}
+
+bool SkinMaker::write_colour(const std::string& path)
+{
+    FILE* f = std::fopen(path.c_str(), "w");
     if (!f) {
-        message = "cannot write " + colour_file;
+        message = "cannot write " + path;
         return false;
     }
     std::fprintf(f, "%d %d %d\n", style.selection.r, style.selection.g, style.selection.b);
     if (std::fclose(f) != 0) {
-        message = "cannot write " + colour_file;
+        message = "cannot write " + path;
         return false;
     }
     return true;

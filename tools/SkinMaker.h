@@ -22,12 +22,10 @@ public:
     tools::Canvas text_icon() const;
     tools::Canvas binary_icon() const;
 
-    // The files of a skin folder, pictures and fonts.
-    static const char* const files[10];
-
 private:
     bool save(const tools::Canvas& picture, const std::string& path);
     bool make_font(const std::string& path, bool small);
+    bool write_colour(const std::string& path);
     tools::Canvas page_icon(bool text) const;
 
     SkinStyle style;

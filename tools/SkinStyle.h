@@ -17,13 +17,14 @@ struct SkinStyle {
     tools::Rgb selection;       // the selection box
     tools::Rgb accent;          // icons, arrows and ticked check boxes
     tools::Rgb accent_dark;     // outlines and shading of the icons
-    std::string small_ttf;      // file names inside the TrueType folder
-    int small_size;
-    std::string big_ttf;
-    int big_size;
-    std::string title_ttf;
+    std::string title_ttf;      // file names inside the TrueType folder
     int title_size;
-    std::string button_ttf;
+    // The interface fonts, the same in every bundled skin.
+    std::string small_ttf { "DejaVuSans.ttf" };
+    int small_size { 10 };
+    std::string big_ttf { "DejaVuSans.ttf" };
+    int big_size { 13 };
+    std::string button_ttf { "DejaVuSans-Bold.ttf" };
 };
 
 namespace skin_styles {

@@ -5,6 +5,62 @@
 
 namespace tool_args {
 
+namespace {
+const Option* find(const std::vector<Option>& options, const std::string& name)
+{
+    for (const Option& option : options) {
+        if (name == option.name)
+            return &option;
+    }
+    return nullptr;
+}
+}
+
+const char* parse(int argc, char** argv, const std::vector<Option>& options, const Taker& other)
+{
+    for (int i = 1; i < argc; i++) {
+        const Option* option = find(options, argv[i]);
+        if (!option) {
+            if (!other(argv[i]))
+                return argv[i];
+        } else if (!option->takes_value) {
+            if (!option->take(""))
+                return argv[i];
+        } else {
+            if (i + 1 >= argc || !option->take(argv[i + 1]))
+                return argv[i];
+            i++;
+        }
+    }
+    return nullptr;
+}
+
+Taker collect(std::vector<std::string>* into)
+{
+    return [into](const std::string& value) {
+        into->push_back(value);
+        return true;
+    };
+}
+
+Taker text(std::string* into)
+{
+    return [into](const std::string& value) {
+        *into = value;
+        return true;
+    };
+}
+
+Taker whole_number(int min, int max, int* into)
+{
+    return [=](const std::string& value) { return parse_int(value, min, max, into); };
+}
+
+Taker colour(tools::Rgb* into)
+{
+    return [into](const std::string& value) { return parse_rgb(value, into); };
+}
+
 bool parse_int(const std::string& text, int min, int max, int* out)
 {
     if (text.empty())

@@ -21,62 +21,67 @@ static void usage()
         "  --button-label r,g,b  colour of their letters (default: the background)\n");
 }
 
+namespace {
+
+using tool_args::Taker;
+using tool_args::colour;
+using tool_args::text;
+using tool_args::whole_number;
+
+Taker optional_colour(std::optional<tools::Rgb>* into)
+{
+    return [=](const std::string& value) {
+        tools::Rgb c;
+        if (!tool_args::parse_rgb(value, &c))
+            return false;
+        *into = c;
+        return true;
+    };
+}
+
+// The options, each writing into the recipe or the output path.
+std::vector<tool_args::Option> options(FontRecipe* recipe, std::string* out)
+{
+    auto table = [=](const std::string& value) {
+        recipe->long_table = value == "long";
+        return value == "short" || value == "long";
+    };
+    auto no_antialias = [=](const std::string&) {
+        recipe->antialias = false;
+        return true;
+    };
+    return {
+        { "--table", true, table },
+        { "--size", true, whole_number(1, 200, &recipe->size) },
+        { "--height", true, whole_number(2, 255, &recipe->height) },
+        { "--leading", true, whole_number(0, 50, &recipe->leading) },
+        { "--fg", true, colour(&recipe->ink) },
+        { "--bg", true, colour(&recipe->paper) },
+        { "--button-face", true, optional_colour(&recipe->button_face) },
+        { "--button-label", true, optional_colour(&recipe->button_label) },
+        { "--button-font", true, text(&recipe->button_ttf) },
+        { "--out", true, text(out) },
+        { "--no-antialias", false, no_antialias },
+    };
+}
+
+}
+
 int main(int argc, char** argv)
 {
     FontRecipe recipe;
     std::string out;
-    for (int i = 1; i < argc; i++) {
-        std::string arg = argv[i];
-        bool has_value = i + 1 < argc;
-        std::string value = has_value ? argv[i + 1] : "";
-        bool ok = true;
-        if (arg == "--table" && has_value) {
-            ok = value == "short" || value == "long";
-            recipe.long_table = value == "long";
-            i++;
-        } else if (arg == "--size" && has_value) {
-            ok = tool_args::parse_int(value, 1, 200, &recipe.size);
-            i++;
-        } else if (arg == "--height" && has_value) {
-            ok = tool_args::parse_int(value, 2, 255, &recipe.height);
-            i++;
-        } else if (arg == "--leading" && has_value) {
-            ok = tool_args::parse_int(value, 0, 50, &recipe.leading);
-            i++;
-        } else if (arg == "--fg" && has_value) {
-            ok = tool_args::parse_rgb(value, &recipe.ink);
-            i++;
-        } else if (arg == "--bg" && has_value) {
-            ok = tool_args::parse_rgb(value, &recipe.paper);
-            i++;
-        } else if (arg == "--button-face" && has_value) {
-            tools::Rgb c;
-            ok = tool_args::parse_rgb(value, &c);
-            recipe.button_face = c;
-            i++;
-        } else if (arg == "--button-label" && has_value) {
-            tools::Rgb c;
-            ok = tool_args::parse_rgb(value, &c);
-            recipe.button_label = c;
-            i++;
-        } else if (arg == "--button-font" && has_value) {
-            recipe.button_ttf = value;
-            i++;
-        } else if (arg == "--out" && has_value) {
-            out = value;
-            i++;
-        } else if (arg == "--no-antialias") {
-            recipe.antialias = false;
-        } else if (!arg.empty() && arg[0] != '-' && recipe.ttf_path.empty()) {
-            recipe.ttf_path = arg;
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            std::fprintf(stderr, "fontmaker: bad argument %s\n", arg.c_str());
-            usage();
-            return 2;
-        }
+    // The one argument that is not an option is the TrueType font.
+    auto ttf = [&](const std::string& arg) {
+        if (arg.empty() || arg[0] == '-' || !recipe.ttf_path.empty())
+            return false;
+        recipe.ttf_path = arg;
+        return true;
+    };
+    if (const char* bad = tool_args::parse(argc, argv, options(&recipe, &out), ttf)) {
+        std::fprintf(stderr, "fontmaker: bad argument %s\n", bad);
+        usage();
+        return 2;
     }
     if (out.empty() || recipe.ttf_path.empty()) {
         usage();

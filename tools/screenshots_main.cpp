@@ -12,9 +12,11 @@
 #include "graphics/Encoding.h"
 #include "gui/GuiSkin.h"
 #include "states/LoadingBar.h"
+#include "tools/ToolArgs.h"
 #include <SDL.h>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,57 +55,71 @@ Uint32 ticks()
 
 }
 
+// What the command line asks for: where the pictures go and which books they show; the program name for messages.
+struct Shots {
+    const char* program;
+    std::string out;
+    std::string book;
+    std::string big_book;   // empty: no loading screen
+};
+
+// The loading screen of the big book, saved when its bar first shows half.
+static bool save_half_loaded(HeadlessSession& session, const Shots& shots, const std::string& skin)
+{
+    half_way::picture = shots.out + "/loading-" + skin + ".bmp";
+    half_way::saved = false;
+    InputSeam::ticks = half_way::ticks;
+    session.read(shots.big_book, ENCODING_UTF8);
+    InputSeam::use_sdl();
+    if (!half_way::saved)
+        fprintf(stderr, "%s: the bar of %s never showed half\n", shots.program, shots.big_book.c_str());
+    session.press(BUTTON_START);
+    return half_way::saved;
+}
+
+// The screens in one skin, given as <skin>[=<font>].
+static bool save_skin(HeadlessSession& session, const Shots& shots, std::string skin, std::string font)
+{
+    const size_t equals = skin.find('=');
+    if (equals != std::string::npos) {
+        font = skin.substr(equals + 1);
+        skin.erase(equals);
+    }
+    session.use_skin(skin);
+    session.use_font(font);
+    bool ok = session.save(shots.out + "/menu-" + skin + ".bmp");
+    session.press(BUTTON_B);
+    session.press(BUTTON_DOWN);
+    session.press(BUTTON_DOWN);
+    ok &= session.save(shots.out + "/selector-" + skin + ".bmp");
+    session.press(BUTTON_START);
+    session.read(shots.book, ENCODING_UTF8);
+    ok &= session.save(shots.out + "/reader-" + skin + ".bmp");
+    session.press(BUTTON_START);
+    if (!shots.big_book.empty())
+        ok &= save_half_loaded(session, shots, skin);
+    return ok;
+}
+
 int main(int argc, char** argv)
 {
-    std::string big_book;
-    if (argc > 2 && std::string(argv[1]) == "--half-loaded") {
-        big_book = argv[2];
-        argv += 2;
-        argc -= 2;
-    }
-    if (argc < 4) {
+    Shots shots { argv[0], "", "", "" };
+    std::vector<std::string> words;
+    const std::vector<tool_args::Option> options = { { "--half-loaded", true, tool_args::text(&shots.big_book) } };
+    if (tool_args::parse(argc, argv, options, tool_args::collect(&words)) || words.size() < 3) {
         fprintf(stderr, "usage: %s [--half-loaded <big book>] <output folder> <book> <skin>[=<font>]...\n", argv[0]);
         return 2;
     }
-    std::string out = argv[1];
-    std::string book = argv[2];
+    shots.out = words[0];
+    shots.book = words[1];
 
     HeadlessSession session;
     if (!session.open())
         return 1;
     const std::string usual_font = shared::options->get_font();
     bool ok = true;
-    for (int i = 3; i < argc; ++i) {
-        std::string skin = argv[i];
-        std::string font = usual_font;
-        const size_t equals = skin.find('=');
-        if (equals != std::string::npos) {
-            font = skin.substr(equals + 1);
-            skin.erase(equals);
-        }
-        session.use_skin(skin);
-        session.use_font(font);
-        ok &= session.save(out + "/menu-" + skin + ".bmp");
-        session.press(BUTTON_B);
-        session.press(BUTTON_DOWN);
-        session.press(BUTTON_DOWN);
-        ok &= session.save(out + "/selector-" + skin + ".bmp");
-        session.press(BUTTON_START);
-        session.read(book, ENCODING_UTF8);
-        ok &= session.save(out + "/reader-" + skin + ".bmp");
-        session.press(BUTTON_START);
-        if (!big_book.empty()) {
-            half_way::picture = out + "/loading-" + skin + ".bmp";
-            half_way::saved = false;
-            InputSeam::ticks = half_way::ticks;
-            session.read(big_book, ENCODING_UTF8);
-            InputSeam::use_sdl();
-            if (!half_way::saved)
-                fprintf(stderr, "%s: the bar of %s never showed half\n", argv[0], big_book.c_str());
-            ok &= half_way::saved;
-            session.press(BUTTON_START);
-        }
-    }
+    for (size_t i = 2; i < words.size(); ++i)
+        ok &= save_skin(session, shots, words[i], usual_font);
     session.close();
     return ok ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 // skinmaker: draws one of the bundled skins into a folder.
 #include "tools/SkinMaker.h"
+#include "tools/ToolArgs.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 static void usage()
@@ -18,22 +20,15 @@ int main(int argc, char** argv)
     std::string style_name;
     std::string ttf_dir = "/usr/share/fonts/truetype/dejavu";
     std::string out;
-    for (int i = 1; i < argc; i++) {
-        std::string arg = argv[i];
-        if (i + 1 >= argc) {
-            usage();
-            return 2;
-        }
-        if (arg == "--style")
-            style_name = argv[++i];
-        else if (arg == "--ttf-dir")
-            ttf_dir = argv[++i];
-        else if (arg == "--out")
-            out = argv[++i];
-        else {
-            usage();
-            return 2;
-        }
+    const std::vector<tool_args::Option> options = {
+        { "--style", true, tool_args::text(&style_name) },
+        { "--ttf-dir", true, tool_args::text(&ttf_dir) },
+        { "--out", true, tool_args::text(&out) },
+    };
+    auto no_other = [](const std::string&) { return false; };
+    if (tool_args::parse(argc, argv, options, no_other)) {
+        usage();
+        return 2;
     }
     std::optional<SkinStyle> style = skin_styles::find(style_name);
     if (!style || out.empty()) {
