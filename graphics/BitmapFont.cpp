@@ -1,13 +1,14 @@
 #include "graphics/BitmapFont.h"
 
 #include "graphics/BmpReader.h"
+#include "graphics/CharacterReaders.h"
 #include "graphics/LookAlikes.h"
-#include "graphics/Unicode.h"
+#include "graphics/Pixels.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 
 BitmapFont::~BitmapFont()
 {
@@ -64,7 +65,7 @@ void BitmapFont::read_marker_row(const std::wstring& characters)
         const SDL_Color cur = get_pixel(image, x, 0);
         if (compare_colors(bg_color, separator) && !compare_colors(cur, separator)) {
             bg_color = cur;
-            SDL_SetColorKey(image, SDL_SRCCOLORKEY, SDL_MapRGB(image->format, bg_color.r, bg_color.g, bg_color.b));
+            pixels::key_out(image, bg_color);
         }
         if (!compare_colors(bg_color, separator)) {
             if (compare_colors(prev, separator) && compare_colors(cur, bg_color)) {
@@ -138,29 +139,28 @@ int BitmapFont::get_height() const
     return image ? image->h : 0;
 }
 
-int BitmapFont::get_width(const char* text) const
+template <typename Reader>
+int BitmapFont::measure(Reader text) const
 {
     int w = 0;
-    for (const char* p = text; *p; p++)
-        w += get_width_unicode(static_cast<unsigned char>(*p));
+    while (text.more())
+        w += get_width_unicode(text.next());
     return w;
+}
+
+int BitmapFont::get_width(const char* text) const
+{
+    return measure(char_readers::ByteReader { text });
 }
 
 int BitmapFont::get_width_utf8(const char* text) const
 {
-    int w = 0;
-    const char* p = text;
-    while (*p)
-        w += get_width_unicode(util::utf8_next(p));
-    return w;
+    return measure(char_readers::Utf8Reader { text });
 }
 
 int BitmapFont::get_width_unicode(const unsigned short* text) const
 {
-    int w = 0;
-    for (const unsigned short* p = text; *p; p++)
-        w += get_width_unicode(*p);
-    return w;
+    return measure(char_readers::WideReader { text });
 }
 
 bool BitmapFont::start_string(SDL_Surface* target, int w, int x, int y, bool center_x, bool center_y, Pen& pen)
@@ -207,44 +207,34 @@ bool BitmapFont::put_look_alike(unsigned short c, SDL_Surface* target, Pen& pen)
     return true;
 }
 
-int BitmapFont::draw_text(const char* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y)
+// Returns the string's full width, however much of it the clip rectangle lets show.
+template <typename Reader>
+int BitmapFont::draw_string(Reader text, SDL_Surface* target, int x, int y, bool center_x, bool center_y)
 {
-    const int w = get_width(text);
+    const int w = measure(text);
     Pen pen;
     if (!start_string(target, w, x, y, center_x, center_y, pen))
         return w;
-    for (const char* p = text; *p; p++) {
-        if (!put_glyph(static_cast<unsigned char>(*p), target, pen))
+    while (text.more()) {
+        if (!put_glyph(text.next(), target, pen))
             break;
     }
     return w;
+}
+
+int BitmapFont::draw_text(const char* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y)
+{
+    return draw_string(char_readers::ByteReader { text }, target, x, y, center_x, center_y);
 }
 
 int BitmapFont::draw_utf8(const char* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y)
 {
-    const int w = get_width_utf8(text);
-    Pen pen;
-    if (!start_string(target, w, x, y, center_x, center_y, pen))
-        return w;
-    const char* p = text;
-    while (*p) {
-        if (!put_glyph(util::utf8_next(p), target, pen))
-            break;
-    }
-    return w;
+    return draw_string(char_readers::Utf8Reader { text }, target, x, y, center_x, center_y);
 }
 
 int BitmapFont::draw_unicode(const unsigned short* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y)
 {
-    const int w = get_width_unicode(text);
-    Pen pen;
-    if (!start_string(target, w, x, y, center_x, center_y, pen))
-        return w;
-    for (const unsigned short* p = text; *p; p++) {
-        if (!put_glyph(*p, target, pen))
-            break;
-    }
-    return w;
+    return draw_string(char_readers::WideReader { text }, target, x, y, center_x, center_y);
 }
 
 int BitmapFont::draw_unicode(unsigned short c, SDL_Surface* target, int x, int y)
@@ -279,18 +269,10 @@ int BitmapFont::draw_char(char c, SDL_Surface* target, int x, int y)
 
 SDL_Color BitmapFont::get_pixel(SDL_Surface* surface, int x, int y)
 {
-    if (SDL_MUSTLOCK(surface))
-        SDL_LockSurface(surface);
-    const Uint32 value
-        = pixels::read_value(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch, x, surface->format->BytesPerPixel);
-    if (SDL_MUSTLOCK(surface))
-        SDL_UnlockSurface(surface);
-    SDL_Color color { 0, 0, 0, 0 };
-    SDL_GetRGB(value, surface->format, &color.r, &color.g, &color.b);
-    return color;
+    return pixels::read_color(surface, x, y);
 }
 
 bool BitmapFont::compare_colors(SDL_Color a, SDL_Color b)
 {
-    return a.r == b.r && a.g == b.g && a.b == b.b;
+    return pixels::same_color(a, b);
 }

@@ -46,6 +46,10 @@ private:
         int y;
         int right_edge;
     };
+    template <typename Reader>
+    int measure(Reader text) const;
+    template <typename Reader>
+    int draw_string(Reader text, SDL_Surface* target, int x, int y, bool center_x, bool center_y);
     bool start_string(SDL_Surface* target, int w, int x, int y, bool center_x, bool center_y, Pen& pen);
     bool put_glyph(unsigned short c, SDL_Surface* target, Pen& pen) const;
     bool put_look_alike(unsigned short c, SDL_Surface* target, Pen& pen) const;

@@ -1,17 +1,8 @@
 #include "graphics/ScreenCopy.h"
 
-#include <cstring>
+#include "graphics/Pixels.h"
+
 #include <vector>
-
-namespace pixels {
-
-bool same_format(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
-{
-    return a->BitsPerPixel == b->BitsPerPixel && a->BytesPerPixel == b->BytesPerPixel && a->Rmask == b->Rmask
-        && a->Gmask == b->Gmask && a->Bmask == b->Bmask && a->Amask == b->Amask && !a->palette && !b->palette;
-}
-
-}
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 namespace util {
 
-static int sequence_length(unsigned char lead)
+int utf8_sequence_length(unsigned char lead)
 {
     if (lead >= 0xF0)
         return 4;
@@ -15,11 +15,27 @@ static int sequence_length(unsigned char lead)
     return 1;
 }
 
+// A sequence cut short by the terminator is one character, as utf8_next reads it.
+std::size_t utf8_cut_length(const char* text, std::size_t limit)
+{
+    std::size_t kept = 0;
+    while (text[kept] != '\0') {
+        const std::size_t wanted = static_cast<std::size_t>(utf8_sequence_length(static_cast<unsigned char>(text[kept])));
+        std::size_t length = 1;
+        while (length < wanted && text[kept + length] != '\0')
+            length++;
+        if (kept + length > limit)
+            break;
+        kept += length;
+    }
+    return kept;
+}
+
 // A sequence cut short by the end of the input still gives one code: the bytes that are
 // there are used, the missing ones count as zero bits, and nothing past the end is read.
 unsigned short utf8_decode_one(const unsigned char* text, int available, int* used)
 {
-    const int wanted = sequence_length(text[0]);
+    const int wanted = utf8_sequence_length(text[0]);
     const int length = wanted < available ? wanted : (available > 0 ? available : 1);
     unsigned int b[4] = { text[0], 0, 0, 0 };
     for (int i = 1; i < length; i++)

@@ -1,11 +1,22 @@
 #pragma once
 
-// Conversion of UTF-8 and ISO 8859-1 bytes into zero-terminated 16-bit character strings.
-// Every returned string is allocated with new[]; the caller frees it with delete[].
+#include <cstddef>
+
+// Conversion of UTF-8 and ISO 8859-1 bytes into zero-terminated 16-bit character strings, and
+// the lengths of UTF-8 sequences, for cutting a text between two characters. Every returned string is allocated with new[]; the caller frees it with delete[].
 namespace util {
 unsigned short* utf8_to_unicode(const char* text);
 unsigned short* utf8_to_unicode_buffer(unsigned short* out, const char* text, int length);
 unsigned short* latin1_to_unicode(const char* text, int start, int count);
+
+// The number of bytes of the UTF-8 sequence that `lead` begins (1 to 4), as the decoder reads it:
+// any byte below 0xC0, a continuation byte too, stands for itself.
+int utf8_sequence_length(unsigned char lead);
+
+// The length of the longest start of the zero-terminated `text` that is at most `limit` bytes
+// long and ends between two characters as the decoder reads them, so that cutting it there
+// keeps whole characters only. A text no longer than `limit` is kept whole.
+std::size_t utf8_cut_length(const char* text, std::size_t limit);
 
 // Decodes one UTF-8 sequence starting at text[0], reading at most `available` bytes (at least 1).
 // Stores the number of bytes used in *used and returns the 16-bit code. A sequence cut short

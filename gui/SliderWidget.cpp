@@ -4,32 +4,6 @@
 #include "data/Translation.h"
 #include "graphics/Unicode.h"
 
-#include <cstdio>
-#include <cstring>
-
-namespace {
-// Drops a UTF-8 sequence left incomplete at the end of a cut text, so no stray character shows.
-void trim_cut_sequence(char* text)
-{
-    size_t length = std::strlen(text);
-    size_t start = length;
-    while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80)
-        start--;
-    if (start == 0)
-        return;
-    const unsigned char lead = static_cast<unsigned char>(text[start - 1]);
-    size_t needed = 1;
-    if (lead >= 0xF0)
-        needed = 4;
-    else if (lead >= 0xE0)
-        needed = 3;
-    else if (lead >= 0xC0)
-        needed = 2;
-    if (length - (start - 1) < needed)
-        text[start - 1] = '\0';
-}
-}
-
 SliderWidget::SliderWidget(const std::string& label, int min, int max)
     : min(min)
     , max(max)
@@ -46,10 +20,11 @@ void SliderWidget::set_value(int v)
         value = min;
     if (value > max)
         value = max;
-    // A title longer than the buffer is cut at the buffer's end.
-    const int written = std::snprintf(title_buffer, sizeof(title_buffer), "%s: %d", label.c_str(), value);
-    if (written >= static_cast<int>(sizeof(title_buffer)))
-        trim_cut_sequence(title_buffer);
+    // A title longer than the buffer is cut before the character that would cross its end.
+    const std::string title = label + ": " + std::to_string(value);
+    const std::size_t length = util::utf8_cut_length(title.c_str(), sizeof(title_buffer) - 1);
+    title.copy(title_buffer, length);
+    title_buffer[length] = '\0';
     set_text1(util::utf8_to_unicode(title_buffer), true);
 }
 

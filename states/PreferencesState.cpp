@@ -21,13 +21,7 @@ namespace {
 // character that would cross the end, so the buffer never ends in half a UTF-8 sequence.
 void copy_whole_characters(char* buffer, std::size_t size, const char* text)
 {
-    std::size_t length = std::strlen(text);
-    if (length >= size) {
-        length = size - 1;
-        // Step back over the continuation bytes (10xxxxxx) of the character the cut falls into.
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-            length--;
-    }
+    const std::size_t length = util::utf8_cut_length(text, size - 1);
     std::memcpy(buffer, text, length);
     buffer[length] = '\0';
 }

@@ -248,6 +248,19 @@ TEST_F(BitmapFontTest, Utf8CutShortByTheTerminatorDrawsNoFurther)
     EXPECT_EQ(count_color(canvas, width_of(L'a'), 0, 60 - width_of(L'a'), 7, CANVAS), (60 - width_of(L'a')) * 7);
 }
 
+TEST_F(BitmapFontTest, Utf8CodeZeroInsideTheStringDoesNotEndIt)
+{
+    BitmapFont font;
+    font.load(drawing_font(), glyph_table::short_form());
+    // An overlong zero and a four-byte form whose low 16 bits are zero: only the terminator ends a string.
+    for (const char* text : { "\xC0\x80" "b", "\xF0\x90\x80\x80" "b" }) {
+        EXPECT_EQ(font.get_width_utf8(text), width_of(L'b'));
+        SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, CANVAS.r, CANVAS.g, CANVAS.b));
+        EXPECT_EQ(font.draw_utf8(text, canvas, 5, 10, false, false), width_of(L'b'));
+        EXPECT_EQ(glyphs_along(canvas, 4, 11, width_of(L'b') + 2), runs({ { -1, 1 }, { table_position(L'b'), width_of(L'b') }, { -1, 1 } }));
+    }
+}
+
 TEST_F(BitmapFontTest, CentringRoundsTowardsTheTopLeft)
 {
     BitmapFont font8;

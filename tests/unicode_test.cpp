@@ -140,6 +140,49 @@ TEST(Utf8Decoding, NextStopsBeforeTheTerminator)
     EXPECT_EQ(p, text + 4) << "the terminator is never passed";
 }
 
+// Cutting keeps whole characters as the decoder reads them: the kept bytes decode to the first
+// codes of the whole text, and no byte past the terminator is read.
+TEST(Utf8Cutting, KeepsWholeCharactersOnly)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t limit;
+        std::size_t kept;
+    };
+    const std::vector<Case> cases = {
+        { "empty", "", 4, 0 },
+        { "nothing may be kept", "abc", 0, 0 },
+        { "fits exactly", "abc", 3, 3 },
+        { "shorter than the limit", "abc", 10, 3 },
+        { "ascii cut anywhere", "abc", 2, 2 },
+        { "cut exactly after e acute", "a\xC3\xA9" "b", 3, 3 },
+        { "cut inside e acute", "a\xC3\xA9" "b", 2, 1 },
+        { "cut after the euro sign's first byte", "\xE2\x82\xAC", 1, 0 },
+        { "cut before the euro sign's last byte", "\xE2\x82\xAC", 2, 0 },
+        { "cut inside a four byte form", "\xF0\x9F\x98\x80" "b", 3, 0 },
+        { "cut after a four byte form", "\xF0\x9F\x98\x80" "b", 4, 4 },
+        { "lone continuation bytes stand alone", "\x80\xBF\x80", 2, 2 },
+        { "latin-1 e acute swallows the next two bytes", "\xE9 t", 2, 0 },
+        { "lead byte before ascii takes it in", "\xC3" "AB", 1, 0 },
+        { "lead byte before ascii, cut after both", "\xC3" "AB", 2, 2 },
+        { "sequence cut short by the terminator fits whole", "a\xE2\x82", 3, 3 },
+        { "sequence cut short by the terminator, cut inside", "a\xE2\x82", 2, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<char[]> text(new char[c.text.size() + 1]);
+        std::copy(c.text.begin(), c.text.end(), text.get());
+        text[c.text.size()] = '\0';
+        const std::size_t kept = util::utf8_cut_length(text.get(), c.limit);
+        EXPECT_EQ(kept, c.kept);
+        const Codes whole = decode(c.text);
+        const Codes start = decode(c.text.substr(0, kept));
+        ASSERT_LE(start.size(), whole.size());
+        EXPECT_EQ(start, Codes(whole.begin(), whole.begin() + start.size()));
+    }
+}
+
 TEST(Latin1Conversion, CopiesEveryByteAsItsUnsignedValue)
 {
     const char text[] = { 'c', '\xE9', '\0', '\xFF', 'z' };

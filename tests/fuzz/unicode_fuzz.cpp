@@ -20,10 +20,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t text_length = std::strlen(text);
 
     std::vector<unsigned short> stepped;
+    std::vector<size_t> boundaries { 0 };
     const char* p = text;
     while (*p) {
         stepped.push_back(util::utf8_next(p));
         fuzz_support::require(p <= text + text_length, "stepping stops at the terminator");
+        boundaries.push_back(static_cast<size_t>(p - text));
+    }
+
+    // Cutting keeps the most whole characters, as stepping finds them, that fit in the limit.
+    for (size_t limit = 0; limit <= text_length && limit <= 64; limit++) {
+        size_t expected = 0;
+        for (size_t boundary : boundaries) {
+            if (boundary > limit)
+                break;
+            expected = boundary;
+        }
+        fuzz_support::require(util::utf8_cut_length(text, limit) == expected, "a cut falls on the last boundary that fits");
     }
     fuzz_support::require(stepped.size() <= text_length, "UTF-8 never gives more characters than bytes");
 
