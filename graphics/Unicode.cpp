@@ -20,7 +20,8 @@ std::size_t utf8_cut_length(const char* text, std::size_t limit)
 {
     std::size_t kept = 0;
     while (text[kept] != '\0') {
-        const std::size_t wanted = static_cast<std::size_t>(utf8_sequence_length(static_cast<unsigned char>(text[kept])));
+        const unsigned char lead = static_cast<unsigned char>(text[kept]);
+        const std::size_t wanted = static_cast<std::size_t>(utf8_sequence_length(lead));
         std::size_t length = 1;
         while (length < wanted && text[kept + length] != '\0')
             length++;
@@ -29,6 +30,13 @@ std::size_t utf8_cut_length(const char* text, std::size_t limit)
         kept += length;
     }
     return kept;
+}
+
+void utf8_copy_whole_characters(char* buffer, std::size_t size, const char* text)
+{
+    const std::size_t length = utf8_cut_length(text, size - 1);
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
 }
 
 // A sequence cut short by the end of the input still gives one code: the bytes that are

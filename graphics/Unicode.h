@@ -3,7 +3,8 @@
 #include <cstddef>
 
 // Conversion of UTF-8 and ISO 8859-1 bytes into zero-terminated 16-bit character strings, and
-// the lengths of UTF-8 sequences, for cutting a text between two characters. Every returned string is allocated with new[]; the caller frees it with delete[].
+// the lengths of UTF-8 sequences, for cutting a text between two characters. Every returned string
+// is allocated with new[]; the caller frees it with delete[].
 namespace util {
 unsigned short* utf8_to_unicode(const char* text);
 unsigned short* utf8_to_unicode_buffer(unsigned short* out, const char* text, int length);
@@ -17,6 +18,10 @@ int utf8_sequence_length(unsigned char lead);
 // long and ends between two characters as the decoder reads them, so that cutting it there
 // keeps whole characters only. A text no longer than `limit` is kept whole.
 std::size_t utf8_cut_length(const char* text, std::size_t limit);
+
+// Copies `text` into a buffer of `size` bytes (at least 1). A text that does not fit is cut before
+// the character that would cross the end, so the buffer never ends in half a UTF-8 sequence.
+void utf8_copy_whole_characters(char* buffer, std::size_t size, const char* text);
 
 // Decodes one UTF-8 sequence starting at text[0], reading at most `available` bytes (at least 1).
 // Stores the number of bytes used in *used and returns the 16-bit code. A sequence cut short

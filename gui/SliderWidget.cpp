@@ -22,9 +22,7 @@ void SliderWidget::set_value(int v)
         value = max;
     // A title longer than the buffer is cut before the character that would cross its end.
     const std::string title = label + ": " + std::to_string(value);
-    const std::size_t length = util::utf8_cut_length(title.c_str(), sizeof(title_buffer) - 1);
-    title.copy(title_buffer, length);
-    title_buffer[length] = '\0';
+    util::utf8_copy_whole_characters(title_buffer, sizeof title_buffer, title.c_str());
     set_text1(util::utf8_to_unicode(title_buffer), true);
 }
 

@@ -12,19 +12,9 @@
 #include "gui/GuiSkin.h"
 #include "gui/SliderWidget.h"
 
-#include <cstring>
 #include <string>
 
 namespace {
-
-// Copies `text` into a buffer of `size` bytes. A text that does not fit is cut before the
-// character that would cross the end, so the buffer never ends in half a UTF-8 sequence.
-void copy_whole_characters(char* buffer, std::size_t size, const char* text)
-{
-    const std::size_t length = util::utf8_cut_length(text, size - 1);
-    std::memcpy(buffer, text, length);
-    buffer[length] = '\0';
-}
 
 unsigned short* labelled(int label_id, const std::string& value)
 {
@@ -73,8 +63,8 @@ void PreferencesState::fill_gui()
     // The first visit keeps the first check box; later visits come back to the entry that was left.
     gui->set_selected(remembered);
 
-    copy_whole_characters(help_changed, sizeof help_changed, Translation::get(TR_PREFS_HELP_CHANGED));
-    copy_whole_characters(help_saved, sizeof help_saved, Translation::get(TR_PREFS_HELP_SAVED));
+    util::utf8_copy_whole_characters(help_changed, sizeof help_changed, Translation::get(TR_PREFS_HELP_CHANGED));
+    util::utf8_copy_whole_characters(help_saved, sizeof help_saved, Translation::get(TR_PREFS_HELP_SAVED));
 }
 
 void PreferencesState::load()
