@@ -106,6 +106,37 @@ TEST_F(PlainTextRendererTest, LongBookKeepsEveryLineInOrder)
     EXPECT_EQ(codes_of(renderer.get_line(0)), u"again");
 }
 
+// The page is sized at start-up, before the document's font is loaded, and the same font object is
+// reloaded in place when another font is chosen; the page holds whole lines of the font the book is
+// laid out with, whatever the order.
+TEST_F(PlainTextRendererTest, PageHoldsLinesOfTheFontTheBookIsLaidOutWith)
+{
+    struct Case {
+        const char* name;
+        bool font_before_height;
+        int height_at_layout;
+    };
+    const std::vector<Case> cases { { "height before any font", false, HEIGHT }, { "font reloaded taller", true, 20 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BitmapFont reloaded;
+        ASSERT_TRUE(layout_font::make(reloaded, dir.file("a.bmp"), GLYPH, HEIGHT));
+        PlainTextRenderer fresh(&options);
+        if (c.font_before_height)
+            fresh.set_font(&reloaded);
+        fresh.set_viewport_width(320);
+        fresh.set_viewport_height(240);
+        ASSERT_TRUE(layout_font::make(reloaded, dir.file("b.bmp"), GLYPH, c.height_at_layout));
+        fresh.set_font(&reloaded);
+        fresh.reset();
+        for (int k = 0; k < 100; k++)
+            fresh.add_line(std::to_string(k), ENCODING_LATIN1);
+        EXPECT_EQ(fresh.get_lines_per_page(), 240 / c.height_at_layout);
+        fresh.next_page();
+        EXPECT_EQ(fresh.get_position(), 240 / c.height_at_layout * c.height_at_layout);
+    }
+}
+
 struct Move {
     const char* name;
     std::function<void(PlainTextRenderer&)> act;
