@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 #include "support/TestFiles.h"
 #include "text/LineInfo.h"
+#include "text/LineLength.h"
 #include "text/PlainTextRenderer.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,14 @@ const int HEIGHT = 13;
 using layout_font::codes_of;
 
 std::u16string u16(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+std::string repeated(const std::string& piece, int times)
+{
+    std::string all;
+    for (int k = 0; k < times; k++)
+        all += piece;
+    return all;
+}
 
 class PlainTextRendererTest : public ::testing::Test {
 protected:
@@ -369,10 +378,13 @@ TEST_F(PlainTextRendererTest, WithoutAFontNothingMovesAndOnlyTheFillIsDrawn)
 TEST_F(PlainTextRendererTest, LayoutOfBytesMatchesTheLineByLineLayout)
 {
     // Pieces a line is made of: words, runs of spaces, accents in both encodings, a sequence that
-    // decodes to 0, a zero byte, a cut-off sequence, a carriage return and a tab.
+    // decodes to 0, a zero byte, a cut-off sequence, a carriage return and a tab; spaces that
+    // malformed sequences of two, three and four bytes decode to, alone and next to spaces; and runs
+    // of characters that take no room, long enough together to fill the most a line holds.
     const std::vector<std::string> pieces { "a", "bb", "cccccc", "dddddddddddd", " ", "  ", "   ",
         "\xC3\xA9", "\xE9t\xE9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xC0\x80", std::string(1, '\0'),
-        "\xE2\x82", "\r", "\t", "\xBF" };
+        "\xE2\x82", "\r", "\t", "\xBF", "\xC0\x20", "\xC0\xA0", "\xE0\x80\xA0", "\xF0\x80\x80\xA0",
+        " \xC0\xA0 ", "\xC1\xA0", std::string(1500, '\x01'), repeated("\xE2\x98\x83", 700) };
     uint32_t seed = 7;
     auto next = [&seed](uint32_t n) {
         seed = seed * 1103515245u + 12345u;
@@ -411,6 +423,36 @@ TEST_F(PlainTextRendererTest, LayoutOfBytesMatchesTheLineByLineLayout)
             ASSERT_EQ(codes_of(line), expected[k].first) << "line " << k;
             ASSERT_EQ(line->is_justifiable(), expected[k].second) << "line " << k;
         }
+    }
+}
+
+// Characters that take no room never fill a line by width; a run of them is cut where a line holds
+// the most characters it may, so that no line needs an unbounded buffer to be drawn.
+TEST_F(PlainTextRendererTest, CharactersThatTakeNoRoomAreCutWhereALineIsFull)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int encoding;
+        bool indent;
+        std::vector<int> counts;
+    };
+    const int full = MAX_LINE_CHARS;
+    const std::vector<Case> cases {
+        { "control bytes", std::string(10000, '\x01'), ENCODING_LATIN1, false, { full, full, 10000 - 2 * full } },
+        { "a character the font lacks", repeated("\xE2\x98\x83", 5000), ENCODING_UTF8, false, { full, 5000 - full } },
+        { "indented, then a word", "ab" + std::string(full, '\r') + " cd", ENCODING_LATIN1, true, { full, 8 } },
+        { "exactly full", std::string(full, '\x01'), ENCODING_LATIN1, false, { full } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.set_indent(c.indent);
+        start_layout(320, 240);
+        renderer.add_line(c.bytes, c.encoding);
+        ASSERT_EQ(renderer.get_line_count(), static_cast<int>(c.counts.size()));
+        for (int k = 0; k < renderer.get_line_count(); k++)
+            EXPECT_EQ(renderer.get_line(k)->get_count(), c.counts[k]) << "line " << k;
+        renderer.render(canvas);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "graphics/Encoding.h"
 #include "graphics/Unicode.h"
 #include "text/LineIndex.h"
+#include "text/LineLength.h"
 
 #include <cstddef>
 
@@ -28,11 +29,13 @@ inline unsigned int decode(const unsigned char* bytes, uint32_t i, uint32_t end,
     return c;
 }
 
-// The line being filled: it starts at byte `first` after `lead` indentation spaces, holds nothing
-// yet when `empty`, and has `room` pixels left (negative on a column of negative width).
+// The line being filled: it starts at byte `first` after `lead` indentation spaces, holds `count`
+// characters (the indentation among them) and nothing yet when `empty`, and has `room` pixels left
+// (negative on a column of negative width).
 struct OpenLine {
     uint32_t first;
     int lead;
+    int count;
     int room;
     bool empty;
 
@@ -41,6 +44,7 @@ struct OpenLine {
     {
         index.push(first, lead, end, utf8, justifiable);
         lead = 0;
+        count = 0;
         first = next;
         room = max_width;
         empty = true;
@@ -77,10 +81,14 @@ template <bool UTF8>
 void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent)
 {
     const unsigned short* width = widths;
-    OpenLine line = { begin, 0, max_width, true };
+    OpenLine line = { begin, 0, 0, max_width, true };
     bool after_space = false;
+    // The space of the last break, the byte after it, and the room and characters the line had
+    // just after it.
     uint32_t break_at = NO_BREAK;
+    uint32_t after_break = 0;
     int room_after_break = 0;
+    int count_after_break = 0;
     // The last character went alone on a line; if it was the text's last, no line follows.
     bool alone = false;
 
@@ -103,6 +111,7 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
         } else {
             line.room -= space_width;
             line.lead++;
+            line.count++;
             line.empty = false;
         }
         after_space = true;
@@ -111,15 +120,18 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
     uint32_t i = begin;
     while (i < end) {
         // Characters of one byte that fit, the common case, are taken with one test each (the
-        // first bytes of UTF-8 sequences have a width no room holds in this table). The last space
-        // taken is noted without a branch; afterwards the run of spaces it ends is walked back to
-        // its first space, the break, unless that run begins the line or follows a space.
+        // first bytes of UTF-8 sequences have a width no room holds in this table), up to the
+        // most a line holds. The last space taken is noted without a branch; afterwards the run
+        // of spaces it ends is walked back to its first space, the break, unless that run begins
+        // the line or follows a space.
         if (line.room >= 0) {
             int room = line.room;
+            const uint32_t chars_left = static_cast<uint32_t>(MAX_LINE_CHARS - line.count);
+            const size_t stop = end - i > chars_left ? i + chars_left : end;
             size_t k = i;
             size_t last_space = NO_BREAK;
             int room_after_space = 0;
-            for (; k < end; k++) {
+            for (; k < stop; k++) {
                 const unsigned int b = bytes[k];
                 const uint32_t w = quick_widths[b];
                 if (w > static_cast<uint32_t>(room))
@@ -139,9 +151,12 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
                     }
                     if (run > i || !(after_space || line.empty)) {
                         break_at = static_cast<uint32_t>(run);
+                        after_break = break_at + 1;
                         room_after_break = room_after_space;
+                        count_after_break = line.count + static_cast<int>(run - i) + 1;
                     }
                 }
+                line.count += static_cast<int>(k - i);
                 line.empty = false;
                 alone = false;
                 after_space = bytes[k - 1] == SPACE;
@@ -151,6 +166,11 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
             }
         }
 
+        // A full line ends before the next character, wherever its last break was.
+        if (line.count == MAX_LINE_CHARS) {
+            line.end_at(index, i, UTF8, false, i, max_width);
+            break_at = NO_BREAK;
+        }
         unsigned int c = bytes[i];
         uint32_t used = 1;
         if (UTF8 && c >= 0xC0) {
@@ -161,24 +181,30 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
             }
         }
         const int w = width[c];
+        // A space that a malformed sequence stands for is a space like any other, however many
+        // bytes it takes.
         const bool space = c == SPACE;
-        if (space && !after_space && !line.empty)
+        if (space && !after_space && !line.empty) {
             break_at = i;
+            after_break = i + used;
+        }
         // Whether the character is placed on a line rather than dropped or set alone on one.
         bool placed = true;
         while (w > line.room) {
             if (break_at != NO_BREAK) {
-                const int carried = room_after_break - line.room;
-                const uint32_t space_at = break_at;
-                line.end_at(index, space_at, UTF8, true, space_at + 1, max_width);
+                const int carried_room = room_after_break - line.room;
+                const int carried_count = line.count - count_after_break;
+                const bool dropped = break_at == i;
+                line.end_at(index, break_at, UTF8, true, after_break, max_width);
                 break_at = NO_BREAK;
-                if (space_at == i) {
+                if (dropped) {
                     // The space that did not fit is the one dropped.
                     placed = false;
                     break;
                 }
                 line.empty = line.first == i;
-                line.room -= carried;
+                line.room -= carried_room;
+                line.count = carried_count;
             } else if (line.empty) {
                 line.end_at(index, i + used, UTF8, false, i + used, max_width);
                 alone = true;
@@ -190,10 +216,13 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
         }
         if (placed) {
             line.room -= w;
+            line.count++;
             line.empty = false;
             alone = false;
-            if (break_at == i)
+            if (break_at == i) {
                 room_after_break = line.room;
+                count_after_break = line.count;
+            }
         }
         after_space = space;
         i += used;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -152,6 +153,8 @@ bool PlainTextRenderer::show(int line) const
         if (shown_chars.size() < entry.lead() + static_cast<size_t>(end - start))
             shown_chars.resize(entry.lead() + static_cast<size_t>(end - start));
     } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
         return false;
     }
     CharInfo* const first = shown_chars.empty() ? NULL : &shown_chars[0];
