@@ -147,7 +147,7 @@ TEST_F(TextTest, SplitsTheFileAtLineFeedsAndHandsOverTheLastRead)
     for (const Case& c : cases) {
         load(c.bytes);
         EXPECT_EQ(all_lines(renderer), c.lines) << c.name;
-        EXPECT_EQ(renderer.get_max_position(), static_cast<int>(c.lines.size()) * HEIGHT - 240) << c.name;
+        EXPECT_EQ(renderer.get_max_position(), (static_cast<int>(c.lines.size()) - 18) * HEIGHT) << c.name;
     }
 }
 
@@ -204,13 +204,14 @@ TEST_F(TextTest, ForwardsThePageSizeAndMovesToTheRenderer)
     EXPECT_EQ(renderer.get_position(), 16 * HEIGHT);
     text.go_to_line(3);
     EXPECT_EQ(renderer.get_position(), 3 * HEIGHT);
+    // A quarter of the 83 lines the page scrolls over, to the nearest line.
     text.go_to_percent(25.0f);
-    EXPECT_EQ(renderer.get_position(), 265);
-    EXPECT_FLOAT_EQ(text.get_percent(), 25.0f);
+    EXPECT_EQ(renderer.get_position(), 21 * HEIGHT);
+    EXPECT_FLOAT_EQ(text.get_percent(), 100.0f * 21 / 83);
 
     SDL_Surface* canvas = fixture::make_canvas(320, 240, fixture::BLACK);
     text.render(canvas);
-    EXPECT_EQ(layout_font::read_line(canvas, 0, 0, GLYPH), u"20");
+    EXPECT_EQ(layout_font::read_line(canvas, 0, 0, GLYPH), u"21");
     SDL_FreeSurface(canvas);
 }
 
@@ -305,7 +306,7 @@ TEST_F(TextTest, RunningOutOfMemoryAnywhereKeepsTheLinesLaidOutSoFar)
         ASSERT_LE(kept.size(), whole.size()) << n;
         for (size_t k = 0; k < kept.size(); k++)
             ASSERT_EQ(kept[k], whole[k]) << "allocation " << n << ", line " << k;
-        ASSERT_EQ(renderer.get_max_position(), static_cast<int>(kept.size()) * HEIGHT - 240);
+        ASSERT_EQ(renderer.get_max_position(), (static_cast<int>(kept.size()) - 18) * HEIGHT);
         text.go_to_line(ULONG_MAX);
         text.render(canvas);
         if (!failed) {
@@ -386,7 +387,7 @@ protected:
         const int count = renderer.get_line_count();
         if (count == 0)
             return 11;
-        if (renderer.get_max_position() != count * HEIGHT - 240)
+        if (renderer.get_max_position() != (count - 18) * HEIGHT)
             return 13;
         const std::u16string first(PARAGRAPH.begin(), PARAGRAPH.begin() + 49);
         const std::u16string second(PARAGRAPH.begin() + 50, PARAGRAPH.end());

@@ -57,7 +57,6 @@ void PlainTextRenderer::reset()
     LineInfo::set_justify(layout.justify);
 
     position = 0;
-    max_position = -viewport_height;
     fit_page();
 }
 
@@ -71,14 +70,13 @@ void PlainTextRenderer::add_line(std::string line, int encoding)
     const size_t begin = text.size();
     text.append(line.data(), length);
     LineBreaker breaker(LineInfo::widths_of(layout.font), layout.width, encoding, index);
-    const int before = index.count();
     try {
         breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text.size()), indent);
     } catch (const std::bad_alloc&) {
-        count_lines(index.count() - before);
+        fit_scroll_range();
         throw;
     }
-    count_lines(index.count() - before);
+    fit_scroll_range();
 }
 
 void PlainTextRenderer::add_book(BookBytes& book, int encoding)
@@ -88,7 +86,13 @@ void PlainTextRenderer::add_book(BookBytes& book, int encoding)
         text.swap(book);
     else
         text.append(reinterpret_cast<const char*>(book.data()), book.size());
-    lay_out_from(from, encoding);
+    try {
+        lay_out_from(from, encoding);
+    } catch (const std::bad_alloc&) {
+        fit_scroll_range();
+        throw;
+    }
+    fit_scroll_range();
 }
 
 void PlainTextRenderer::lay_out_from(size_t from, int encoding)
@@ -127,20 +131,15 @@ void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, 
     const void* zero = end > begin ? std::memchr(bytes + begin, 0, end - begin) : NULL;
     const size_t text_end = zero ? static_cast<const char*>(zero) - bytes : end;
     const bool indent = layout.indent && end - begin >= 2 && bytes[begin] != ' ';
-    const int before = index.count();
-    try {
-        breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text_end), indent);
-    } catch (const std::bad_alloc&) {
-        count_lines(index.count() - before);
-        throw;
-    }
-    count_lines(index.count() - before);
+    breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text_end), indent);
 }
 
-void PlainTextRenderer::count_lines(int added)
+// The page reaches down to the book's last line: at the end its last whole row holds it, whatever
+// the height of the page and of the lines.
+void PlainTextRenderer::fit_scroll_range()
 {
     const long long height = font ? font->get_height() : 0;
-    max_position = saturate<int>(max_position + added * height);
+    max_position = saturate<int>((static_cast<long long>(index.count()) - lines_per_page) * height);
 }
 
 bool PlainTextRenderer::show(int line) const
@@ -197,6 +196,7 @@ void PlainTextRenderer::fit_page()
 {
     const int line_height = font ? font->get_height() : 0;
     lines_per_page = line_height != 0 ? viewport_height / line_height : 0;
+    fit_scroll_range();
 }
 
 void PlainTextRenderer::render(SDL_Surface* target)
@@ -264,8 +264,12 @@ void PlainTextRenderer::go_to_percent(float percent)
         position = 0;
         return;
     }
-    float product = static_cast<float>(max_position) * percent;
-    double target = static_cast<double>(product) / 100.0;
+    double target = static_cast<double>(max_position) * percent / 100.0;
+    // The nearest line: a per cent read back with a few digits comes back to the line it was taken
+    // at, where truncating could land a line above it.
+    const int height = font ? font->get_height() : 0;
+    if (height > 0)
+        target = std::floor(target / height + 0.5) * height;
     // Truncation keeps every value in (INT_MIN - 1, INT_MAX + 1); beyond, the nearest int.
     if (target >= 2147483648.0)
         position = INT_MAX;

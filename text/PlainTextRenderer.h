@@ -56,9 +56,10 @@ private:
     // Lays out the source lines in the kept bytes from `from` to their end.
     void lay_out_from(size_t from, int encoding);
     void lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end);
-    void count_lines(int added);
-    // Works out the whole lines a page holds, from the page height and the font's line height.
+    // Works out the whole lines a page holds, from the page height and the font's line height,
+    // and how far the page scrolls.
     void fit_page();
+    void fit_scroll_range();
     // Decodes a laid-out line into the shown line; false when there is no memory to hold it.
     bool show(int line) const;
 
