@@ -1,5 +1,6 @@
 #include "core/ResourceFallback.h"
 
+#include "data/OptionTable.h"
 #include "data/Translation.h"
 #include "data/WholeFile.h"
 #include "graphics/BitmapFont.h"
@@ -53,10 +54,16 @@ bool language_works(const std::string& name)
     return util::read_whole_file("lang/" + name + ".lang", &contents) && !contents.empty();
 }
 
-const Kind SKIN = { "skin", "skins/", "/", "Chocolate", "the built-in font for the texts", true, skin_works };
-const Kind FONT = { "font", "fonts/", ".bmp", "DejaVu_Serif", "the built-in font", false, font_works };
+const Kind SKIN = {
+    "skin", "skins/", "/", option_table::spec(OPTION_SKIN).default_name, "the built-in font for the texts", true,
+    skin_works
+};
+const Kind FONT = {
+    "font", "fonts/", ".bmp", option_table::spec(OPTION_FONT).default_name, "the built-in font", false, font_works
+};
 const Kind LANGUAGE = {
-    "language", "lang/", ".lang", "Castellano", "the built-in Castellano texts", false, language_works
+    "language", "lang/", ".lang", option_table::spec(OPTION_LANG).default_name, "the built-in Castellano texts", false,
+    language_works
 };
 
 // The names of the kind's folder, sorted, so that the choice does not depend on the listing order.
@@ -66,8 +73,7 @@ std::vector<std::string> names_in_folder(const Kind& kind)
     util::list_folder(kind.folder, &entries);
     const std::string suffix = kind.directories ? "" : kind.suffix;
     std::vector<std::string> names;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const FolderEntry& entry = entries[i];
+    for (const FolderEntry& entry : entries) {
         if (entry.is_directory != kind.directories || entry.name == "." || entry.name == "..")
             continue;
         const size_t length = entry.name.size();
@@ -96,10 +102,10 @@ std::string first_working(const Kind& kind, const std::string& wanted)
 {
     if (kind.works(wanted))
         return wanted;
-    std::vector<std::string> candidates = names_in_folder(kind);
-    candidates.insert(candidates.begin(), kind.bundled);
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        const std::string& name = candidates[i];
+    std::vector<std::string> candidates { kind.bundled };
+    for (const std::string& name : names_in_folder(kind))
+        candidates.push_back(name);
+    for (const std::string& name : candidates) {
         if (name != wanted && kind.works(name)) {
             report(kind, wanted, name);
             return name;
