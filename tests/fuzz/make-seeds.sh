@@ -61,11 +61,12 @@ for file in "$text"/*; do
 done
 { printf '\x01\x22\x01'; printf 'a\xc0\x20bb \xc0\xa0cc\xe0\x80\xa0dd  \xc0\x20 ee\n'; } >"$both/malformed-spaces.txt"
 
-# Options: as written with every default, on one line, and cut short.
+# Options: as written with every default, on one line, cut short, and as reading.cfg lines.
 opt="$out/options"
 printf '0\n0\n1\n0\nDejaVu_Serif\nCastellano\nChocolate\n' >"$opt/defaults.cfg"
 printf '1 1 0 20 DejaVu_Sans English Night' >"$opt/one-line.cfg"
 printf '1\n0\n1\n-2147483648\n' >"$opt/cut-short.cfg"
+printf 'turning 1\nseconds 12\nparagraphs indented first\nsize 3\nseconds 61\n' >"$opt/reading.cfg"
 
 # History: as the program writes it, and lines the reader must survive.
 hist="$out/history"
