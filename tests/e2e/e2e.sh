@@ -169,8 +169,7 @@ alive "reopening tale.txt from the history"
 shot 13-reader-before-the-cut
 history_before="$(md5sum < history.dat)"
 : > "$work/books/tale.txt"
-key r
-sleep 0.5
+hold r 0.2
 alive "turning a page of a book cut short"
 shot 14-after-the-cut
 grep -q "tale.txt was cut short while it was read" "$artifacts/stderr.txt" \
