@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds vellum for 32-bit ARM (ARMv4T) with Debian's arm-linux-gnueabi cross compiler and runs every
-# test under qemu-arm. Nothing is registered with the kernel: the emulator is named in front of each
+# Builds vellum for 32-bit ARM (ARMv4T) with Debian's arm-linux-gnueabi cross compiler, the console's code
+# as C++03 as the console's own compiler takes it, checks that the project's objects hold nothing newer than
+# ARMv4T, and runs every test under qemu-arm. Nothing is registered with the kernel: the emulator is named in front of each
 # ARM program by CMake and by the tests.
 #   usage: scripts/cross-arm.sh [--no-test] [build folder, build-arm by default]
 # The target's SDL 1.2, SDL_ttf, GoogleTest and the libraries they need are Debian's armel packages,
@@ -61,7 +62,8 @@ cmake -S "$top" -B "$build" \
   -DVELLUM_ARM_LIBDIRS="$sysroot/usr/lib/$triplet/pulseaudio" \
   -DVELLUM_HOST_TOOLS="$host_build/tools" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v qemu-arm);-L;/usr/$triplet;-E;LD_LIBRARY_PATH=$libs" \
-  -DVELLUM_BENCH=OFF >/dev/null
+  -DVELLUM_CXX03=ON -DVELLUM_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
+"$top/scripts/check-armv4t.sh" "$build"
 [ "$run_tests" -eq 1 ] || exit 0
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --test-dir "$build" -j"$jobs" --output-on-failure

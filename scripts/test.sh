@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test three ways: the normal build, one where char is unsigned as on the
-# console, and one under AddressSanitizer and UndefinedBehaviorSanitizer; then smoke-runs every fuzz
-# target (FUZZ_SECONDS each, default 30). `--quick` runs only the first build.
+# Builds and runs every test four ways: the normal build, one where char is unsigned as on the console,
+# one under AddressSanitizer and UndefinedBehaviorSanitizer, and one whose console code is C++03 as the
+# console's compiler takes it (also compiled with clang); then smoke-runs every fuzz target (FUZZ_SECONDS
+# each, default 30). `--quick` runs only the first build.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/install-deps.sh"
@@ -24,7 +25,12 @@ run_build test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 [ "${1:-}" = "--quick" ] && exit 0
 run_build unsigned -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-funsigned-char
 run_build sanitize -DCMAKE_BUILD_TYPE=Debug -DVELLUM_SANITIZE=ON
-echo "All three builds passed."
+run_build cxx03 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLUM_CXX03=ON
+echo "=== C++03 with clang (the console's code only, compiled)"
+cmake -S "$top" -B "$top/build-cxx03-clang" -DCMAKE_CXX_COMPILER=clang++ -DVELLUM_CXX03=ON \
+  -DVELLUM_TESTS=OFF -DVELLUM_BENCH=OFF >/dev/null
+cmake --build "$top/build-cxx03-clang" -j"$jobs" --target vellum clockrun
+echo "All four builds passed."
 
 # Fuzzing smoke run: every fuzz target built with clang and run briefly; any finding fails.
 "$top/tests/fuzz/run.sh" "${FUZZ_SECONDS:-30}"
