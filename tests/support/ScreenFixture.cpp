@@ -5,10 +5,12 @@
 #include "core/InputSeam.h"
 #include "core/Program.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/History.h"
 #include "data/Options.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
+#include "graphics/GlyphTable.h"
 #include "gui/GuiSkin.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
@@ -29,11 +31,6 @@ const char* const NAME = "Test";
 std::string lang_line(int id) { return "T" + std::to_string(id); }
 
 namespace {
-
-constexpr int ENGINE_SLOTS = 10;
-constexpr int SMALL_GLYPHS = 158;
-constexpr int BIG_GLYPHS = 144;
-constexpr int DOC_GLYPHS = 144;
 
 // Held buttons and the clock handed to the reader through the input seam.
 struct FakeInput {
@@ -85,7 +82,7 @@ ScreenWorld::ScreenWorld()
 
     fake = FakeInput();
     engine_begun = false;
-    registered.assign(ENGINE_SLOTS, false);
+    registered.assign(STATE_COUNT, false);
     InputSeam::ticks = fake_ticks;
     InputSeam::key_held = fake_key_held;
     InputSeam::pad_held = fake_pad_held;
@@ -117,7 +114,7 @@ void ScreenWorld::create_shared_objects()
     Translation::set_lang(NAME);
     shared::joystick = nullptr;
     create_document_objects();
-    shared::app = new AppEngine(ENGINE_SLOTS);
+    shared::app = new AppEngine(STATE_COUNT);
 }
 
 void ScreenWorld::destroy_shared_objects()
@@ -134,10 +131,10 @@ void ScreenWorld::write_skin() const
     const std::string skin = std::string("skins/") + NAME + "/";
     make_dir(skin);
     write_picture(path(skin + "bg.bmp"), 320, 240, BACKGROUND);
-    make_font_bmp(path(skin + "gui_small.bmp"), std::vector<int>(SMALL_GLYPHS, SMALL_GLYPH_W), SMALL_H, SEPARATOR,
-        SMALL_BG, SMALL_INK);
-    make_font_bmp(path(skin + "gui_big.bmp"), std::vector<int>(BIG_GLYPHS, BIG_GLYPH_W), BIG_H, SEPARATOR, BIG_BG,
-        BIG_INK);
+    make_font_bmp(path(skin + "gui_small.bmp"), std::vector<int>(glyph_table::LONG_SIZE, SMALL_GLYPH_W), SMALL_H,
+        SEPARATOR, SMALL_BG, SMALL_INK);
+    make_font_bmp(path(skin + "gui_big.bmp"), std::vector<int>(glyph_table::SHORT_SIZE, BIG_GLYPH_W), BIG_H,
+        SEPARATOR, BIG_BG, BIG_INK);
     write_picture(path(skin + "arrow_up.bmp"), 6, 6, WHITE);
     write_picture(path(skin + "arrow_down.bmp"), 6, 6, WHITE);
     write_picture(path(skin + "check_on.bmp"), ICON_SIZE, ICON_SIZE, GREEN);
@@ -153,14 +150,14 @@ void ScreenWorld::write_skin() const
 void ScreenWorld::write_document_font() const
 {
     make_dir("fonts");
-    fixture::make_font_bmp(path(std::string("fonts/") + NAME + ".bmp"), std::vector<int>(DOC_GLYPHS, DOC_GLYPH_W),
-        DOC_H, SEPARATOR, PAGE, DOC_INK);
+    fixture::make_font_bmp(path(std::string("fonts/") + NAME + ".bmp"),
+        std::vector<int>(glyph_table::SHORT_SIZE, DOC_GLYPH_W), DOC_H, SEPARATOR, PAGE, DOC_INK);
 }
 
 void ScreenWorld::write_language() const
 {
     std::string lines;
-    for (int id = 0; id < 31; id++)
+    for (int id = 0; id < TR_COUNT; id++)
         lines += lang_line(id) + "\n";
     write_file(std::string("lang/") + NAME + ".lang", lines);
 }
@@ -190,16 +187,15 @@ std::string ScreenWorld::read_file(const std::string& relative) const
 
 void ScreenWorld::add_state(AppState* state, int id)
 {
-    ASSERT_TRUE(id >= 0 && id < ENGINE_SLOTS);
-    // The engine would drop the earlier screen without destroying it.
+    ASSERT_TRUE(id >= 0 && id < STATE_COUNT);
     ASSERT_FALSE(registered[id]) << "slot " << id << " already holds a screen";
     registered[id] = true;
-    shared::app->add_state(state, id);
+    ASSERT_TRUE(shared::app->add_state(state, id));
 }
 
 void ScreenWorld::run_passes(int passes, int start_state)
 {
-    for (int id = 0; id < ENGINE_SLOTS; id++) {
+    for (int id = 0; id < STATE_COUNT; id++) {
         if (!registered[id]) {
             registered[id] = true;
             shared::app->add_state(new EmptyState(), id);
