@@ -56,11 +56,14 @@ bool language_works(const std::string& name)
 }
 
 const Kind SKIN = {
-    "skin", &SKIN_PLACE, option_table::spec(OPTION_SKIN).default_name, "the built-in font for the texts", true, skin_works
+    "skin", &SKIN_PLACE, option_table::info(OPTION_SKIN).default_name, "the built-in font for the texts", true,
+    skin_works
 };
-const Kind FONT = { "font", &FONT_PLACE, option_table::spec(OPTION_FONT).default_name, "the built-in font", false, font_works };
+const Kind FONT = {
+    "font", &FONT_PLACE, option_table::info(OPTION_FONT).default_name, "the built-in font", false, font_works
+};
 const Kind LANGUAGE = {
-    "language", &LANGUAGE_PLACE, option_table::spec(OPTION_LANG).default_name, "the built-in Castellano texts", false,
+    "language", &LANGUAGE_PLACE, option_table::info(OPTION_LANG).default_name, "the built-in Castellano texts", false,
     language_works
 };
 

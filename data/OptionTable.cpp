@@ -6,7 +6,7 @@
 namespace {
 
 // A new setting is one line here (reading.cfg's, after the last) and its label text.
-const OptionSpec PROGRAM_OPTIONS[OPTION_COUNT] = {
+const OptionInfo PROGRAM_OPTIONS[OPTION_COUNT] = {
     { "justify", OPTION_FLAG, KEPT_IN_VELLUM_CFG, 0, "", 0, 1, TR_PREFS_JUSTIFY, NO_CHOOSER },
     { "indent", OPTION_FLAG, KEPT_IN_VELLUM_CFG, 0, "", 0, 1, TR_PREFS_INDENT, NO_CHOOSER },
     { "showstatus", OPTION_FLAG, KEPT_IN_VELLUM_CFG, 1, "", 0, 1, TR_PREFS_STATUS, NO_CHOOSER },
@@ -26,6 +26,6 @@ OptionTable program()
     return table;
 }
 
-const OptionSpec& spec(int id) { return PROGRAM_OPTIONS[id]; }
+const OptionInfo& info(int id) { return PROGRAM_OPTIONS[id]; }
 
 }

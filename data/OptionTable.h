@@ -17,7 +17,7 @@ enum OptionFile {
     KEPT_IN_READING_CFG
 };
 
-struct OptionSpec {
+struct OptionInfo {
     // The option's name in reading.cfg, in tests and in messages.
     const char* name;
     OptionKind kind;
@@ -51,12 +51,12 @@ enum OptionId {
 
 // A list of option descriptions; the program has one, tests make their own.
 struct OptionTable {
-    const OptionSpec* specs;
+    const OptionInfo* entries;
     int count;
 };
 
 namespace option_table {
 // The program's options, indexed by OptionId.
 OptionTable program();
-const OptionSpec& spec(int id);
+const OptionInfo& info(int id);
 }

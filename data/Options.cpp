@@ -16,13 +16,13 @@ Options::Options(const OptionTable& table)
     , changed(true)
 {
     for (int option = 0; option < table.count; option++)
-        numbers[option] = table.specs[option].default_number;
+        numbers[option] = table.entries[option].default_number;
 }
 
 void Options::set_default(int option)
 {
-    numbers[option] = table.specs[option].default_number;
-    names[option] = table.specs[option].default_name;
+    numbers[option] = table.entries[option].default_number;
+    names[option] = table.entries[option].default_name;
 }
 
 void Options::load()
@@ -45,13 +45,13 @@ void Options::read_vellum_cfg(const std::string& text)
 {
     ValueReader reader(text);
     for (int option = 0; option < table.count; option++) {
-        const OptionSpec& spec = table.specs[option];
-        if (spec.file != KEPT_IN_VELLUM_CFG)
+        const OptionInfo& info = table.entries[option];
+        if (info.file != KEPT_IN_VELLUM_CFG)
             continue;
         bool read = false;
-        if (spec.kind == OPTION_FLAG)
+        if (info.kind == OPTION_FLAG)
             read = reader.read_flag(&numbers[option]);
-        else if (spec.kind == OPTION_NUMBER)
+        else if (info.kind == OPTION_NUMBER)
             read = reader.read_int(&numbers[option]);
         else
             read = reader.read_name(&names[option]);
@@ -84,18 +84,18 @@ void Options::read_reading_line(const std::string& line)
     const int option = find_in_reading_cfg(name);
     if (option < 0)
         return;
-    const OptionSpec& spec = table.specs[option];
+    const OptionInfo& info = table.entries[option];
     int number = 0;
     std::string word;
     bool good = false;
-    if (spec.kind == OPTION_FLAG)
+    if (info.kind == OPTION_FLAG)
         good = reader.read_flag(&number) && reader.at_end();
-    else if (spec.kind == OPTION_NUMBER)
-        good = reader.read_int(&number) && reader.at_end() && number >= spec.min && number <= spec.max;
+    else if (info.kind == OPTION_NUMBER)
+        good = reader.read_int(&number) && reader.at_end() && number >= info.min && number <= info.max;
     else
         good = reader.read_rest(&word);
     set_default(option);
-    if (good && spec.kind == OPTION_NAME)
+    if (good && info.kind == OPTION_NAME)
         names[option] = word;
     else if (good)
         numbers[option] = number;
@@ -104,7 +104,7 @@ void Options::read_reading_line(const std::string& line)
 int Options::find_in_reading_cfg(const std::string& name) const
 {
     for (int option = 0; option < table.count; option++) {
-        if (table.specs[option].file == KEPT_IN_READING_CFG && name == table.specs[option].name)
+        if (table.entries[option].file == KEPT_IN_READING_CFG && name == table.entries[option].name)
             return option;
     }
     return -1;
@@ -112,7 +112,7 @@ int Options::find_in_reading_cfg(const std::string& name) const
 
 std::string Options::value_text(int option) const
 {
-    if (table.specs[option].kind == OPTION_NAME)
+    if (table.entries[option].kind == OPTION_NAME)
         return names[option];
     char number[16];
     std::snprintf(number, sizeof number, "%d", numbers[option]);
@@ -124,10 +124,10 @@ void Options::save()
     std::string vellum_cfg;
     std::string reading_cfg;
     for (int option = 0; option < table.count; option++) {
-        if (table.specs[option].file == KEPT_IN_VELLUM_CFG)
+        if (table.entries[option].file == KEPT_IN_VELLUM_CFG)
             vellum_cfg += value_text(option) + "\n";
         else
-            reading_cfg += std::string(table.specs[option].name) + " " + value_text(option) + "\n";
+            reading_cfg += std::string(table.entries[option].name) + " " + value_text(option) + "\n";
     }
     // A save that cannot be written is lost silently; the options stay in effect for this run.
     util::write_file_atomically(VELLUM_FILE, vellum_cfg);
@@ -140,7 +140,7 @@ void Options::save()
 
 void Options::set_number(int option, int value)
 {
-    if (table.specs[option].kind == OPTION_FLAG)
+    if (table.entries[option].kind == OPTION_FLAG)
         value = value != 0 ? 1 : 0;
     if (numbers[option] != value) {
         numbers[option] = value;

@@ -23,7 +23,7 @@ public:
     bool has_changed() const { return changed; }
 
     const OptionTable& get_table() const { return table; }
-    const OptionSpec& get_spec(int option) const { return table.specs[option]; }
+    const OptionInfo& get_info(int option) const { return table.entries[option]; }
     int get_number(int option) const { return numbers[option]; }
     const std::string& get_name(int option) const { return names[option]; }
     // Both mark the options changed only when the value really differs; a flag keeps 1 for any

@@ -21,8 +21,8 @@ SliderWidget::SliderWidget(const std::string& label, int min, int max)
 }
 
 SliderWidget::SliderWidget(const std::string& label, Options* options, int option)
-    : min(options->get_spec(option).min)
-    , max(options->get_spec(option).max)
+    : min(options->get_info(option).min)
+    , max(options->get_info(option).max)
     , value(0)
     , label(label)
     , title_buffer()

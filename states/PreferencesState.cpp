@@ -34,11 +34,11 @@ void PreferencesState::refresh()
 Widget* PreferencesState::entry_for(int option)
 {
     Options* options = shared::options;
-    const OptionSpec& spec = options->get_spec(option);
-    const char* label = Translation::get(spec.label);
-    if (spec.kind == OPTION_FLAG)
+    const OptionInfo& info = options->get_info(option);
+    const char* label = Translation::get(info.label);
+    if (info.kind == OPTION_FLAG)
         return new CheckBoxWidget(util::utf8_to_unicode(label), options, option);
-    if (spec.kind == OPTION_NUMBER)
+    if (info.kind == OPTION_NUMBER)
         return new SliderWidget(label, options, option);
     BasicWidget* entry = new BasicWidget();
     entry->set_text1(util::utf8_to_unicode((std::string(label) + ": " + options->get_name(option)).c_str()), true);
@@ -52,7 +52,7 @@ void PreferencesState::fill_gui()
     gui->clear();
     entry_options.clear();
     for (int option = 0; option < shared::options->get_table().count; option++) {
-        if (shared::options->get_spec(option).label == NO_ENTRY)
+        if (shared::options->get_info(option).label == NO_ENTRY)
             continue;
         gui->add_widget(entry_for(option));
         entry_options.push_back(option);
@@ -90,7 +90,7 @@ void PreferencesState::on_button_down(int button)
     gui->on_button_down(button);
     const int selected = gui->get_selected();
     if (button == BUTTON_B && selected >= 0) {
-        const int chooser = shared::options->get_spec(entry_options[selected]).chooser;
+        const int chooser = shared::options->get_info(entry_options[selected]).chooser;
         if (chooser != NO_CHOOSER)
             engine->change_to_state(chooser);
     }

@@ -266,11 +266,11 @@ void expect_reading(const Options& options, const Reading& expected)
 // A value other than the option's default, within its range.
 void set_other_value(Options* options, int option)
 {
-    const OptionSpec& spec = options->get_spec(option);
-    if (spec.kind == OPTION_NAME)
-        options->set_name(option, std::string(spec.default_name) + "_other");
+    const OptionInfo& info = options->get_info(option);
+    if (info.kind == OPTION_NAME)
+        options->set_name(option, std::string(info.default_name) + "_other");
     else
-        options->set_number(option, spec.default_number == spec.max ? spec.min : spec.max);
+        options->set_number(option, info.default_number == info.max ? info.min : info.max);
 }
 
 }
@@ -362,15 +362,15 @@ TEST_F(OptionsTest, EveryOptionMarksAChangeOnlyWhenItDiffersAndIsSavedAndReadBac
     const OptionTable tables[] = { option_table::program(), reading_settings::table() };
     for (const OptionTable& table : tables) {
         for (int option = 0; option < table.count; option++) {
-            SCOPED_TRACE(table.specs[option].name);
+            SCOPED_TRACE(table.entries[option].name);
             fs::remove("vellum.cfg");
             fs::remove("reading.cfg");
             Options options(table);
             options.load();
-            if (table.specs[option].kind == OPTION_NAME)
-                options.set_name(option, table.specs[option].default_name);
+            if (table.entries[option].kind == OPTION_NAME)
+                options.set_name(option, table.entries[option].default_name);
             else
-                options.set_number(option, table.specs[option].default_number);
+                options.set_number(option, table.entries[option].default_number);
             EXPECT_FALSE(options.has_changed());
             set_other_value(&options, option);
             EXPECT_TRUE(options.has_changed());
@@ -381,11 +381,11 @@ TEST_F(OptionsTest, EveryOptionMarksAChangeOnlyWhenItDiffersAndIsSavedAndReadBac
             Options reread(table);
             reread.load();
             for (int other = 0; other < table.count; other++) {
-                EXPECT_EQ(reread.get_number(other), options.get_number(other)) << table.specs[other].name;
-                EXPECT_EQ(reread.get_name(other), options.get_name(other)) << table.specs[other].name;
+                EXPECT_EQ(reread.get_number(other), options.get_number(other)) << table.entries[other].name;
+                EXPECT_EQ(reread.get_name(other), options.get_name(other)) << table.entries[other].name;
             }
-            const bool at_default = reread.get_number(option) == table.specs[option].default_number
-                && reread.get_name(option) == table.specs[option].default_name;
+            const bool at_default = reread.get_number(option) == table.entries[option].default_number
+                && reread.get_name(option) == table.entries[option].default_name;
             EXPECT_FALSE(at_default);
         }
     }
@@ -399,30 +399,30 @@ TEST(OptionTable, EveryOptionIsWellDescribed)
     // vellum.cfg never grows: its seven values, in this order, and nothing else.
     const char* const vellum_cfg[] = { "justify", "indent", "showstatus", "margin", "font", "lang", "skin" };
     for (int option = 0; option < table.count; option++) {
-        const OptionSpec& spec = table.specs[option];
-        ASSERT_NE(spec.name, nullptr) << option;
-        SCOPED_TRACE(spec.name);
-        EXPECT_EQ(spec.file == KEPT_IN_VELLUM_CFG, option < 7);
+        const OptionInfo& info = table.entries[option];
+        ASSERT_NE(info.name, nullptr) << option;
+        SCOPED_TRACE(info.name);
+        EXPECT_EQ(info.file == KEPT_IN_VELLUM_CFG, option < 7);
         if (option < 7) {
-            EXPECT_STREQ(spec.name, vellum_cfg[option]);
+            EXPECT_STREQ(info.name, vellum_cfg[option]);
         }
-        ASSERT_NE(spec.default_name, nullptr);
-        if (spec.kind == OPTION_NAME) {
-            EXPECT_STRNE(spec.default_name, "");
+        ASSERT_NE(info.default_name, nullptr);
+        if (info.kind == OPTION_NAME) {
+            EXPECT_STRNE(info.default_name, "");
         } else {
-            EXPECT_LE(spec.min, spec.default_number);
-            EXPECT_LE(spec.default_number, spec.max);
-            EXPECT_EQ(spec.chooser, NO_CHOOSER);
+            EXPECT_LE(info.min, info.default_number);
+            EXPECT_LE(info.default_number, info.max);
+            EXPECT_EQ(info.chooser, NO_CHOOSER);
         }
-        if (spec.kind == OPTION_FLAG) {
-            EXPECT_TRUE(spec.min == 0 && spec.max == 1);
+        if (info.kind == OPTION_FLAG) {
+            EXPECT_TRUE(info.min == 0 && info.max == 1);
         }
-        EXPECT_TRUE(spec.label == NO_ENTRY || (spec.label >= 0 && spec.label < TR_COUNT));
-        EXPECT_EQ(std::string(spec.name).find_first_of(" \t\r\n"), std::string::npos);
+        EXPECT_TRUE(info.label == NO_ENTRY || (info.label >= 0 && info.label < TR_COUNT));
+        EXPECT_EQ(std::string(info.name).find_first_of(" \t\r\n"), std::string::npos);
         for (int other = 0; other < option; other++)
-            EXPECT_STRNE(spec.name, table.specs[other].name);
+            EXPECT_STRNE(info.name, table.entries[other].name);
     }
-    EXPECT_STREQ(option_table::spec(OPTION_SKIN).default_name, "Chocolate");
-    EXPECT_STREQ(option_table::spec(OPTION_FONT).default_name, "DejaVu_Serif");
-    EXPECT_STREQ(option_table::spec(OPTION_LANG).default_name, "Castellano");
+    EXPECT_STREQ(option_table::info(OPTION_SKIN).default_name, "Chocolate");
+    EXPECT_STREQ(option_table::info(OPTION_FONT).default_name, "DejaVu_Serif");
+    EXPECT_STREQ(option_table::info(OPTION_LANG).default_name, "Castellano");
 }

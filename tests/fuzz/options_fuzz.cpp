@@ -9,15 +9,15 @@ namespace {
 // The program's options and, as later settings will be added, one of each kind kept in reading.cfg.
 OptionTable fuzzed_table()
 {
-    static std::vector<OptionSpec> specs;
-    if (specs.empty()) {
+    static std::vector<OptionInfo> entries;
+    if (entries.empty()) {
         const OptionTable program = option_table::program();
-        specs.assign(program.specs, program.specs + program.count);
-        specs.push_back({ "turning", OPTION_FLAG, KEPT_IN_READING_CFG, 0, "", 0, 1, NO_ENTRY, NO_CHOOSER });
-        specs.push_back({ "seconds", OPTION_NUMBER, KEPT_IN_READING_CFG, 30, "", 5, 60, NO_ENTRY, NO_CHOOSER });
-        specs.push_back({ "paragraphs", OPTION_NAME, KEPT_IN_READING_CFG, 0, "blank", 0, 0, NO_ENTRY, NO_CHOOSER });
+        entries.assign(program.entries, program.entries + program.count);
+        entries.push_back({ "turning", OPTION_FLAG, KEPT_IN_READING_CFG, 0, "", 0, 1, NO_ENTRY, NO_CHOOSER });
+        entries.push_back({ "seconds", OPTION_NUMBER, KEPT_IN_READING_CFG, 30, "", 5, 60, NO_ENTRY, NO_CHOOSER });
+        entries.push_back({ "paragraphs", OPTION_NAME, KEPT_IN_READING_CFG, 0, "blank", 0, 0, NO_ENTRY, NO_CHOOSER });
     }
-    return { specs.data(), static_cast<int>(specs.size()) };
+    return { entries.data(), static_cast<int>(entries.size()) };
 }
 
 // Every option of the table, whichever file keeps it.
