@@ -1,6 +1,7 @@
 #include "data/Options.h"
 
 #include "data/AtomicFile.h"
+#include "data/IntText.h"
 #include "data/ValueReader.h"
 #include "data/WholeFile.h"
 
@@ -114,9 +115,7 @@ std::string Options::value_text(int option) const
 {
     if (table.entries[option].kind == OPTION_NAME)
         return names[option];
-    char number[16];
-    std::snprintf(number, sizeof number, "%d", numbers[option]);
-    return number;
+    return util::int_text(numbers[option]);
 }
 
 void Options::save()

@@ -1,11 +1,10 @@
 #include "gui/SliderWidget.h"
 
 #include "core/Buttons.h"
+#include "data/IntText.h"
 #include "data/Options.h"
 #include "data/Translation.h"
 #include "graphics/Unicode.h"
-
-#include <cstdio>
 
 SliderWidget::SliderWidget(const std::string& label, int min, int max)
     : min(min)
@@ -83,9 +82,7 @@ void SliderWidget::show(int v)
 {
     value = v;
     // A title longer than the buffer is cut before the character that would cross its end.
-    char number[16];
-    std::snprintf(number, sizeof number, "%d", value);
-    const std::string title = label + ": " + number;
+    const std::string title = label + ": " + util::int_text(value);
     util::utf8_copy_whole_characters(title_buffer, sizeof title_buffer, title.c_str());
     set_text1(util::utf8_to_unicode(title_buffer), true);
 }
