@@ -98,6 +98,7 @@ TEST(HeadingFinderTest, OrdinaryLinesThatLookALittleLikeHeadingsAreNot)
         "I think so.",
         "Xavier came home.",
         "1. Definitions.",
+        "CODE     HEADER     DESCRIPTION",  // the heads of a table's columns
     };
     for (const char* line : lines)
         EXPECT_EQ(form(line), HeadingFinder::FORM_NONE) << line;
@@ -123,6 +124,9 @@ TEST(HeadingFinderTest, NeighbouringLinesDecide)
         (std::vector<std::string> { "THE STORM", "XIII" }));
     EXPECT_EQ(headings_in("Chapter 2. The Storm\nIt rained.\n\nChapter 3. The Calm\n\nIt did not.\n"),
         (std::vector<std::string> { "Chapter 3. The Calm" }));
+    // After a colon comes an example or a list, not a heading.
+    EXPECT_EQ(headings_in("These operations have the following format:\n\n     USERS OPERATION PERMISSIONS\n\nText.\n"),
+        (std::vector<std::string> {}));
     // The last line of the book has only the end after it.
     EXPECT_EQ(headings_in("Text.\n\nTHE END"), (std::vector<std::string> { "THE END" }));
     // Centred headings and CR LF line ends.

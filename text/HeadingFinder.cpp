@@ -60,7 +60,7 @@ const Word WORDS[] = {
     { "ZWEITES", ORDINAL }, { "ZWEITE", ORDINAL }, { "DRITTER", ORDINAL }, { "DRITTES", ORDINAL },
     { "DRITTE", ORDINAL }, { "VIERTER", ORDINAL }, { "VIERTES", ORDINAL }, { "VIERTE", ORDINAL },
     { "F\xDCNFTER", ORDINAL }, { "F\xDCNFTES", ORDINAL }, { "F\xDCNFTE", ORDINAL }, { "SECHSTER", ORDINAL },
-    { "SECHSTES", ORDINAL }, { "SECHSTE", ORDINAL }, { "SIEBENTER", ORDINAL }, { "SIEBTER", ORDINAL },
+    { "SECHSTES", ORDINAL }, { "SECHSTE", ORDINAL }, { "SIEBENTER", ORDINAL }, { "SIEBENTES", ORDINAL }, { "SIEBENTE", ORDINAL }, { "SIEBTER", ORDINAL },
     { "SIEBTES", ORDINAL }, { "SIEBTE", ORDINAL }, { "ACHTER", ORDINAL }, { "ACHTES", ORDINAL },
     { "ACHTE", ORDINAL }, { "NEUNTER", ORDINAL }, { "NEUNTES", ORDINAL }, { "NEUNTE", ORDINAL },
     { "ZEHNTER", ORDINAL }, { "ZEHNTES", ORDINAL }, { "ZEHNTE", ORDINAL }, { "LETZTER", ORDINAL },
@@ -326,8 +326,13 @@ bool is_capitals(const unsigned char* text, size_t length, bool utf8)
     Reader reader(text, length, utf8);
     int letters = 0;
     unsigned int last = 0;
+    int blanks = 0;
     while (!reader.done()) {
         unsigned int c = reader.next();
+        // Words set apart by wide gaps are the heads of a table's columns.
+        blanks = c == ' ' ? blanks + 1 : 0;
+        if (blanks == 3 || c == '\t')
+            return false;
         if (is_upper(c))
             letters++;
         else if (!(c >= '0' && c <= '9') && !is_blank(static_cast<unsigned char>(c)) && !capitals_punctuation(c))
@@ -389,10 +394,13 @@ void HeadingFinder::start(bool utf8)
     previous = PREVIOUS_BLANK;
     previous_begin = 0;
     previous_end = 0;
+    after_colon = false;
     pending = false;
     pending_offset = 0;
+    pending_blanks = 0;
     in_group = false;
     group_dropped = false;
+    blank_run = 0;
     group_size = 0;
     group_last = 0;
     headings.clear();
@@ -401,21 +409,27 @@ void HeadingFinder::start(bool utf8)
 void HeadingFinder::finish()
 {
     if (pending)
-        accept(pending_offset);
+        accept(pending_offset, pending_blanks);
     pending = false;
 }
 
-void HeadingFinder::ordinary_line(uint32_t begin, uint32_t end)
+void HeadingFinder::ordinary_line(const unsigned char* bytes, uint32_t begin, uint32_t end)
 {
     previous = PREVIOUS_TEXT;
     previous_begin = begin;
     previous_end = end;
     in_group = false;
+    blank_run = 0;
+    uint32_t e = end;
+    while (e > begin && is_blank(bytes[e - 1]))
+        e--;
+    after_colon = e > begin && bytes[e - 1] == ':';
 }
 
-void HeadingFinder::accept(uint32_t offset)
+void HeadingFinder::accept(uint32_t offset, int blanks_before)
 {
-    if (in_group && offset - group_last <= GROUP_GAP) {
+    after_colon = false;
+    if (in_group && offset - group_last <= GROUP_GAP && !(group_dropped && blanks_before >= 2)) {
         group_last = offset;
         group_size++;
         if (group_size > LONGEST_GROUP && !group_dropped) {
@@ -462,7 +476,7 @@ void HeadingFinder::look_at(const unsigned char* bytes, uint32_t begin, uint32_t
     if (pending) {
         pending = false;
         if (blank) {
-            accept(pending_offset);
+            accept(pending_offset, pending_blanks);
             previous = PREVIOUS_HEADING;
         } else {
             in_group = false;
@@ -471,9 +485,12 @@ void HeadingFinder::look_at(const unsigned char* bytes, uint32_t begin, uint32_t
     if (blank) {
         if (previous != PREVIOUS_HEADING)
             previous = PREVIOUS_BLANK;
+        blank_run++;
         return;
     }
 
+    const int blanks_before = blank_run;
+    blank_run = 0;
     // After ordinary text only a keyword heading can follow, and only after a finished sentence.
     const bool after_text = previous == PREVIOUS_TEXT;
     Form form = FORM_NONE;
@@ -483,17 +500,18 @@ void HeadingFinder::look_at(const unsigned char* bytes, uint32_t begin, uint32_t
         form = form_of(bytes + s, e - s, utf8);
 
     if (form == FORM_KEYWORD) {
-        accept(begin);
+        accept(begin, blanks_before);
         previous = PREVIOUS_HEADING;
         return;
     }
-    if (form != FORM_NONE && !after_text) {
+    if (form != FORM_NONE && !after_text && !after_colon) {
         pending = true;
         pending_offset = begin;
+        pending_blanks = blanks_before;
         previous = PREVIOUS_TEXT;
         previous_begin = begin;
         previous_end = end;
         return;
     }
-    ordinary_line(begin, end);
+    ordinary_line(bytes, begin, end);
 }

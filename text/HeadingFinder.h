@@ -31,7 +31,7 @@ public:
     void line(const unsigned char* bytes, uint32_t begin, uint32_t end)
     {
         if (end - begin > LONGEST_HEADING + TRIMMED_ALLOWANCE && !pending)
-            ordinary_line(begin, end);
+            ordinary_line(bytes, begin, end);
         else
             look_at(bytes, begin, end);
     }
@@ -56,8 +56,9 @@ private:
     };
 
     void look_at(const unsigned char* bytes, uint32_t begin, uint32_t end);
-    void ordinary_line(uint32_t begin, uint32_t end);
-    void accept(uint32_t offset);
+    void ordinary_line(const unsigned char* bytes, uint32_t begin, uint32_t end);
+    // `blanks_before`: the blank lines just before the heading.
+    void accept(uint32_t offset, int blanks_before);
     // Whether the text line before ended a sentence, so that a keyword heading may follow it.
     bool previous_closed(const unsigned char* bytes) const;
 
@@ -65,13 +66,18 @@ private:
     Previous previous;
     uint32_t previous_begin;
     uint32_t previous_end;
+    // The last line of text ended with a colon: what follows it is an example or a list.
+    bool after_colon;
     // A line that is a heading if the next one is blank.
     bool pending;
     uint32_t pending_offset;
+    int pending_blanks;
     // Headings with only blank lines between them are one heading ("BOOK I", "CHAPTER I", its title);
     // more of them than a heading has are a list, such as a table of contents, and are dropped.
     bool in_group;
     bool group_dropped;
+    // Blank lines since the last line of text or heading; a list ends where two of them stand.
+    int blank_run;
     int group_size;
     uint32_t group_last;
     std::vector<uint32_t> headings;
