@@ -116,8 +116,11 @@ TEST(HeadingFinderTest, LatinOneBytesAreReadAsLatinOne)
 
 TEST(HeadingFinderTest, NeighbouringLinesDecide)
 {
-    // A keyword heading after a blank line or a finished sentence; not after a line cut mid-sentence.
-    EXPECT_EQ(headings_in("Intro.\n\nChapter 1\nIt began.\nThe end.\nChapter 2\nMore.\nas told in\nChapter 3.\n"),
+    // A keyword heading after a blank line, or in a book written a paragraph to a line after a
+    // paragraph that ended its sentence; not after a line cut mid-sentence or a short line.
+    const std::string paragraph(120, 'x');
+    EXPECT_EQ(headings_in("Intro.\n\nChapter 1\n" + paragraph + ".\nChapter 2\n" + paragraph + " as told in\nChapter 3.\n"
+                  + "The end.\nChapter 4\n"),
         (std::vector<std::string> { "Chapter 1", "Chapter 2" }));
     // Capitals, numerals and titled keywords need a blank line on both sides.
     EXPECT_EQ(headings_in("\nTHE STORM\n\nText.\n\nTHE CALM\nText.\nText.\nXII\n\nText.\n\nXIII\n\nText.\n"),

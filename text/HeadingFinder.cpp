@@ -67,6 +67,103 @@ const Word WORDS[] = {
     { "LETZTES", ORDINAL }, { "LETZTE", ORDINAL },
 };
 
+// Folds a byte of either encoding towards its capital: ASCII and ISO 8859-1 small letters, and the
+// second byte of a UTF-8 small letter of ISO 8859-1. Other bytes it folds do no harm: the filter
+// below may only let too much through.
+unsigned int fold(unsigned char b)
+{
+    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE) || (b >= 0xA0 && b <= 0xBE))
+        return b - 0x20u;
+    return b;
+}
+
+// The words of the table, found by a hash of their capitals; and the first three letters of each,
+// in either encoding, so that most words of a book are ruled out with one look-up.
+class WordTable {
+public:
+    WordTable()
+    {
+        for (size_t i = 0; i < sizeof bits; i++)
+            bits[i] = 0;
+        for (unsigned int b = 0; b < 256; b++) {
+            const unsigned int c = fold(static_cast<unsigned char>(b));
+            letters[b] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 1 : 0);
+        }
+        for (size_t i = 0; i < SLOTS; i++)
+            slots[i] = 0;
+        for (size_t i = 0; i < sizeof WORDS / sizeof WORDS[0]; i++) {
+            const unsigned char* word = reinterpret_cast<const unsigned char*>(WORDS[i].upper);
+            unsigned char utf8[2 * (LONGEST_WORD + 1)];
+            size_t length = 0;
+            size_t utf8_length = 0;
+            for (; word[length] != 0; length++) {
+                // Every letter of the table above ASCII is a capital of ISO 8859-1, C0 to DE.
+                if (word[length] >= 0x80) {
+                    utf8[utf8_length++] = 0xC3;
+                    utf8[utf8_length++] = static_cast<unsigned char>(word[length] - 0x40);
+                } else {
+                    utf8[utf8_length++] = word[length];
+                }
+            }
+            set_bit(word);
+            set_bit(utf8);
+            unsigned int slot = word_hash(word, static_cast<int>(length));
+            while (slots[slot] != 0)
+                slot = (slot + 1) & (SLOTS - 1);
+            slots[slot] = static_cast<short>(i + 1);
+        }
+    }
+
+    // Whether a word of at least three bytes may be a word of the table.
+    bool may_begin(const unsigned char* word) const
+    {
+        const unsigned int k = key(word);
+        return (bits[k >> 3] >> (k & 7) & 1) != 0;
+    }
+
+    // The uses of a word given in capitals of ISO 8859-1; 0 for a word not in the table.
+    int uses_of(const unsigned char* upper, int length) const
+    {
+        for (unsigned int slot = word_hash(upper, length); slots[slot] != 0; slot = (slot + 1) & (SLOTS - 1)) {
+            const unsigned char* a = reinterpret_cast<const unsigned char*>(WORDS[slots[slot] - 1].upper);
+            int k = 0;
+            while (k < length && a[k] == upper[k])
+                k++;
+            if (k == length && a[k] == 0)
+                return WORDS[slots[slot] - 1].uses;
+        }
+        return 0;
+    }
+
+private:
+    static const unsigned int SLOTS = 256;
+    static const unsigned int BITS = 27 * 27 * 27;
+
+    // The first three bytes as letters: A to Z are 1 to 26 (small ones folded), anything else 0.
+    unsigned int key(const unsigned char* word) const
+    {
+        return (letters[word[0]] * 27u + letters[word[1]]) * 27u + letters[word[2]];
+    }
+    static unsigned int word_hash(const unsigned char* upper, int length)
+    {
+        unsigned int h = static_cast<unsigned int>(length);
+        for (int k = 0; k < length; k++)
+            h = h * 31u + upper[k];
+        return h & (SLOTS - 1);
+    }
+    void set_bit(const unsigned char* word)
+    {
+        const unsigned int k = key(word);
+        bits[k >> 3] = static_cast<unsigned char>(bits[k >> 3] | 1u << (k & 7));
+    }
+
+    unsigned char letters[256];
+    unsigned char bits[BITS / 8 + 1];
+    short slots[SLOTS];
+};
+
+const WordTable WORD_TABLE;
+
 bool is_blank(unsigned char b)
 {
     return b == ' ' || b == '\t' || b == '\r';
@@ -195,17 +292,7 @@ int uses_of(const LineWord& word)
 {
     if (word.too_long || word.length == 0)
         return 0;
-    for (size_t i = 0; i < sizeof WORDS / sizeof WORDS[0]; i++) {
-        const unsigned char* a = reinterpret_cast<const unsigned char*>(WORDS[i].upper);
-        if (a[0] != word.upper[0])
-            continue;
-        int k = 1;
-        while (a[k] != 0 && a[k] == word.upper[k])
-            k++;
-        if (a[k] == 0 && k == word.length)
-            return WORDS[i].uses;
-    }
-    return 0;
+    return WORD_TABLE.uses_of(word.upper, word.length);
 }
 
 int roman_digit(unsigned char c)
@@ -346,19 +433,47 @@ bool is_capitals(const unsigned char* text, size_t length, bool utf8)
 
 HeadingFinder::Form HeadingFinder::form_of(const unsigned char* text, size_t length, bool utf8)
 {
+    return form_of(text, length, utf8, false);
+}
+
+HeadingFinder::Form HeadingFinder::form_of(const unsigned char* text, size_t length, bool utf8, bool keyword_only)
+{
     if (length == 0 || length > LONGEST_HEADING)
         return FORM_NONE;
-    // Most lines begin with a small letter or a mark: none of them is a heading.
+    // Most lines begin with a small letter or a mark: none of them is a heading. A heading begins
+    // with a digit or a capital, in UTF-8 the two bytes C3 80 to C3 9E for the capitals above ASCII.
     const unsigned char first = text[0];
-    if (!((first >= 'A' && first <= 'Z') || (first >= '0' && first <= '9') || first >= 0xC0))
+    const bool wide_first = utf8 && first == 0xC3;
+    if (wide_first) {
+        if (length < 2 || text[1] < 0x80 || text[1] > 0x9E)
+            return FORM_NONE;
+    } else if (!((first >= 'A' && first <= 'Z') || (first >= '0' && first <= '9') || (first >= 0xC0 && first <= 0xDE))) {
         return FORM_NONE;
+    }
+
+    // A small letter second rules out capitals and numerals: only a keyword such as "Chapter" is left.
+    const size_t second = wide_first ? 2 : 1;
+    const bool small_second = length > second && text[second] >= 'a' && text[second] <= 'z';
+    const bool other_forms = !keyword_only && !small_second;
+    // Most words that begin a line are no word of the table, and most lines are more than a word.
+    const bool listed = length >= 3 && WORD_TABLE.may_begin(text);
+    if (!listed && !other_forms)
+        return FORM_NONE;
+    size_t word_end = 0;
+    while (word_end < length && !is_blank(text[word_end]))
+        word_end++;
+    const bool alone = word_end == length;
+    if (!listed && !alone)
+        return other_forms && is_capitals(text, length, utf8) ? FORM_CAPITALS : FORM_NONE;
 
     Reader reader(text, length, utf8);
     LineWord word = read_word(reader);
-    const int uses = uses_of(word);
+    const int uses = listed ? uses_of(word) : 0;
     if (reader.done()) {
         if ((uses & STANDS_ALONE) && heading_case(word) && word.mark != ',')
             return FORM_KEYWORD;
+        if (!other_forms)
+            return FORM_NONE;
         if (word.mark == 0 || word.mark == '.') {
             if (decimal_value(word.upper, word.length) > 0)
                 return FORM_NUMERAL;
@@ -367,7 +482,7 @@ HeadingFinder::Form HeadingFinder::form_of(const unsigned char* text, size_t len
             if (roman > 0 && roman < 200 && (word.length > 1 || roman <= 10))
                 return FORM_NUMERAL;
         }
-    } else if (heading_case(word) && word.mark == 0) {
+    } else if ((uses & (HEADS | ORDINAL)) && heading_case(word) && word.mark == 0) {
         LineWord second = read_word(reader);
         const bool number_follows = (uses & HEADS) && is_number(second);
         const bool keyword_follows = (uses & ORDINAL) && (uses_of(second) & HEADS)
@@ -375,12 +490,12 @@ HeadingFinder::Form HeadingFinder::form_of(const unsigned char* text, size_t len
         if (number_follows || keyword_follows) {
             if (reader.done())
                 return second.mark == ',' ? FORM_NONE : FORM_KEYWORD;
-            if (second.mark != ',' && is_title(reader, second.mark != 0))
+            if (!keyword_only && second.mark != ',' && is_title(reader, second.mark != 0))
                 return FORM_TITLED;
             return FORM_NONE;
         }
     }
-    return is_capitals(text, length, utf8) ? FORM_CAPITALS : FORM_NONE;
+    return other_forms && is_capitals(text, length, utf8) ? FORM_CAPITALS : FORM_NONE;
 }
 
 HeadingFinder::HeadingFinder()
@@ -392,15 +507,11 @@ void HeadingFinder::start(bool utf8)
 {
     this->utf8 = utf8;
     previous = PREVIOUS_BLANK;
-    previous_begin = 0;
-    previous_end = 0;
-    after_colon = false;
-    pending = false;
-    pending_offset = 0;
-    pending_blanks = 0;
-    in_group = false;
-    group_dropped = false;
     blank_run = 0;
+    pending_offset = 0;
+    pending_in_group = false;
+    pending_blanks = 0;
+    group_dropped = false;
     group_size = 0;
     group_last = 0;
     headings.clear();
@@ -408,27 +519,15 @@ void HeadingFinder::start(bool utf8)
 
 void HeadingFinder::finish()
 {
-    if (pending)
-        accept(pending_offset, pending_blanks);
-    pending = false;
+    if (previous == PREVIOUS_PENDING) {
+        accept(pending_offset, pending_in_group, pending_blanks);
+        previous = PREVIOUS_HEADING;
+        blank_run = 0;
+    }
 }
 
-void HeadingFinder::ordinary_line(const unsigned char* bytes, uint32_t begin, uint32_t end)
+void HeadingFinder::accept(uint32_t offset, bool in_group, int blanks_before)
 {
-    previous = PREVIOUS_TEXT;
-    previous_begin = begin;
-    previous_end = end;
-    in_group = false;
-    blank_run = 0;
-    uint32_t e = end;
-    while (e > begin && is_blank(bytes[e - 1]))
-        e--;
-    after_colon = e > begin && bytes[e - 1] == ':';
-}
-
-void HeadingFinder::accept(uint32_t offset, int blanks_before)
-{
-    after_colon = false;
     if (in_group && offset - group_last <= GROUP_GAP && !(group_dropped && blanks_before >= 2)) {
         group_last = offset;
         group_size++;
@@ -439,20 +538,23 @@ void HeadingFinder::accept(uint32_t offset, int blanks_before)
         return;
     }
     headings.push_back(offset);
-    in_group = true;
     group_dropped = false;
     group_size = 1;
     group_last = offset;
 }
 
-bool HeadingFinder::previous_closed(const unsigned char* bytes) const
+unsigned char HeadingFinder::last_before(const unsigned char* bytes, uint32_t begin)
 {
-    uint32_t e = previous_end;
-    while (e > previous_begin && is_blank(bytes[e - 1]))
+    uint32_t e = begin;
+    while (e > 0 && (is_blank(bytes[e - 1]) || bytes[e - 1] == '\n'))
         e--;
-    if (e == previous_begin)
-        return true;
-    switch (bytes[e - 1]) {
+    return e > 0 ? bytes[e - 1] : 0;
+}
+
+// Whether a line of text that ends in `last` ended its sentence, so that a keyword heading may follow.
+static bool closes_sentence(unsigned char last)
+{
+    switch (last) {
     case '.': case '!': case '?': case ':': case '"': case '\'': case ')':
     case 0xBB: // » in ISO 8859-1 and the last byte of it in UTF-8
     case 0x9D: // the last byte of ” in UTF-8
@@ -465,6 +567,33 @@ bool HeadingFinder::previous_closed(const unsigned char* bytes) const
 
 void HeadingFinder::look_at(const unsigned char* bytes, uint32_t begin, uint32_t end)
 {
+    // The common lines are told apart here, in few steps: empty lines, and lines of prose, which
+    // begin with a small letter or a mark, or with a capital and a small letter and a first word
+    // that cannot be a keyword.
+    if (previous != PREVIOUS_PENDING) {
+        if (begin == end) {
+            const bool after_text = previous == PREVIOUS_SHORT_TEXT || previous == PREVIOUS_LONG_TEXT;
+            blank_run = after_text ? 1 : blank_run + 1;
+            if (after_text)
+                previous = PREVIOUS_BLANK;
+            return;
+        }
+        const unsigned char first = bytes[begin];
+        if ((first >= 'a' && first <= 'z') || (first > ' ' && first < '0')) {
+            previous = PREVIOUS_SHORT_TEXT;
+            return;
+        }
+        if (end - begin >= 3 && first >= 'A' && first <= 'Z' && bytes[begin + 1] >= 'a' && bytes[begin + 1] <= 'z'
+            && !WORD_TABLE.may_begin(bytes + begin)) {
+            previous = PREVIOUS_SHORT_TEXT;
+            return;
+        }
+    }
+    look_closer(bytes, begin, end);
+}
+
+void HeadingFinder::look_closer(const unsigned char* bytes, uint32_t begin, uint32_t end)
+{
     uint32_t s = begin;
     while (s < end && is_blank(bytes[s]))
         s++;
@@ -472,46 +601,45 @@ void HeadingFinder::look_at(const unsigned char* bytes, uint32_t begin, uint32_t
     while (e > s && is_blank(bytes[e - 1]))
         e--;
     const bool blank = s == e;
-
-    if (pending) {
-        pending = false;
+    if (previous == PREVIOUS_PENDING) {
         if (blank) {
-            accept(pending_offset, pending_blanks);
+            accept(pending_offset, pending_in_group, pending_blanks);
             previous = PREVIOUS_HEADING;
-        } else {
-            in_group = false;
+            blank_run = 1;
+            return;
         }
+        previous = PREVIOUS_SHORT_TEXT;
     }
+    const bool after_text = previous == PREVIOUS_SHORT_TEXT || previous == PREVIOUS_LONG_TEXT;
     if (blank) {
-        if (previous != PREVIOUS_HEADING)
+        blank_run = after_text ? 1 : blank_run + 1;
+        if (after_text)
             previous = PREVIOUS_BLANK;
-        blank_run++;
         return;
     }
 
-    const int blanks_before = blank_run;
-    blank_run = 0;
-    // After ordinary text only a keyword heading can follow, and only after a finished sentence.
-    const bool after_text = previous == PREVIOUS_TEXT;
+    // Right after a line of text only a keyword heading can follow, and only after a paragraph that
+    // ended its sentence, in a book written a paragraph to a line.
     Form form = FORM_NONE;
-    const unsigned char first = bytes[s];
-    const bool may_head = (first >= 'A' && first <= 'Z') || (first >= '0' && first <= '9') || first >= 0xC0;
-    if (may_head && (!after_text || previous_closed(bytes)))
-        form = form_of(bytes + s, e - s, utf8);
+    if (!after_text || (previous == PREVIOUS_LONG_TEXT && closes_sentence(last_before(bytes, begin))))
+        form = form_of(bytes + s, e - s, utf8, after_text);
+    const bool in_group = previous == PREVIOUS_HEADING;
+    const int blanks_before = after_text ? 0 : blank_run;
 
     if (form == FORM_KEYWORD) {
-        accept(begin, blanks_before);
+        accept(begin, in_group, blanks_before);
         previous = PREVIOUS_HEADING;
+        blank_run = 0;
         return;
     }
-    if (form != FORM_NONE && !after_text && !after_colon) {
-        pending = true;
+    // After a colon comes an example or a list.
+    if (form != FORM_NONE && !after_text && last_before(bytes, begin) != ':') {
         pending_offset = begin;
+        pending_in_group = in_group;
         pending_blanks = blanks_before;
-        previous = PREVIOUS_TEXT;
-        previous_begin = begin;
-        previous_end = end;
+        previous = PREVIOUS_PENDING;
+        blank_run = 0;
         return;
     }
-    ordinary_line(bytes, begin, end);
+    previous = PREVIOUS_SHORT_TEXT;
 }

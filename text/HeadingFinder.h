@@ -18,7 +18,7 @@ public:
         FORM_CAPITALS  // a short line in capitals: "THE STORM"
     };
 
-    // Longer lines are never headings.
+    // Longer lines are never headings (blanks around them left out).
     static const size_t LONGEST_HEADING = 72;
     static const size_t LONGEST_CAPITALS = 48;
 
@@ -27,13 +27,21 @@ public:
     // A new book begins; its bytes are UTF-8 when `utf8` is set, else ISO 8859-1.
     void start(bool utf8);
     // The book's next source line, bytes[begin, end) without its line feed. `bytes` holds every line
-    // handed over since start(), at the same offsets. Long lines, most of a book, cost one test.
+    // handed over since start(), at the same offsets. Most lines of a book cost a test or two: a long
+    // line is a paragraph, and a line right after a short line of text is never a heading, since a
+    // wrapped book sets its headings apart with blank lines.
     void line(const unsigned char* bytes, uint32_t begin, uint32_t end)
     {
-        if (end - begin > LONGEST_HEADING + TRIMMED_ALLOWANCE && !pending)
-            ordinary_line(bytes, begin, end);
-        else
+        if (previous == PREVIOUS_SHORT_TEXT && end > begin && bytes[begin] > ' ' && end - begin <= LONGEST_LINE)
+            return;
+        if (end - begin > LONGEST_LINE) {
+            previous = PREVIOUS_LONG_TEXT;
+        } else if (end == begin && previous == PREVIOUS_SHORT_TEXT) {
+            previous = PREVIOUS_BLANK;
+            blank_run = 1;
+        } else {
             look_at(bytes, begin, end);
+        }
     }
     // The book has ended: a heading on its last line counts.
     void finish();
@@ -45,39 +53,42 @@ public:
     static Form form_of(const unsigned char* text, size_t length, bool utf8);
 
 private:
-    // Blanks around a heading (centred headings, CR LF ends) that the length limit leaves out.
-    static const size_t TRIMMED_ALLOWANCE = 40;
+    // Longer lines are looked at no further: they are paragraphs, not headings, even with the blanks
+    // around a centred heading or a CR LF end.
+    static const uint32_t LONGEST_LINE = LONGEST_HEADING + 40;
 
     // What the line before the one being looked at was.
     enum Previous {
-        PREVIOUS_BLANK,   // a blank line, or the start of the book
-        PREVIOUS_HEADING, // a heading
-        PREVIOUS_TEXT     // anything else
+        PREVIOUS_BLANK,      // blank lines after text, or the start of the book
+        PREVIOUS_HEADING,    // a heading, maybe with blank lines after it
+        PREVIOUS_SHORT_TEXT, // a line of text
+        PREVIOUS_LONG_TEXT,  // a line of text longer than any heading: a whole paragraph
+        PREVIOUS_PENDING     // a line that is a heading if the next one is blank
     };
 
+    // `keyword_only`: only a keyword heading would count, so the other forms are not looked for.
+    static Form form_of(const unsigned char* text, size_t length, bool utf8, bool keyword_only);
     void look_at(const unsigned char* bytes, uint32_t begin, uint32_t end);
-    void ordinary_line(const unsigned char* bytes, uint32_t begin, uint32_t end);
-    // `blanks_before`: the blank lines just before the heading.
-    void accept(uint32_t offset, int blanks_before);
-    // Whether the text line before ended a sentence, so that a keyword heading may follow it.
-    bool previous_closed(const unsigned char* bytes) const;
+    void look_closer(const unsigned char* bytes, uint32_t begin, uint32_t end);
+    // `in_group`: only blank lines since the last heading; `blanks_before`: the blank lines just
+    // before this one.
+    void accept(uint32_t offset, bool in_group, int blanks_before);
+    // The last character of the lines before the one that begins at `begin`, blanks and line ends
+    // left out; 0 at the start of the book. Lines are handed over one after another from one buffer.
+    static unsigned char last_before(const unsigned char* bytes, uint32_t begin);
 
     bool utf8;
     Previous previous;
-    uint32_t previous_begin;
-    uint32_t previous_end;
-    // The last line of text ended with a colon: what follows it is an example or a list.
-    bool after_colon;
-    // A line that is a heading if the next one is blank.
-    bool pending;
+    // Blank lines since the last line of text or heading.
+    int blank_run;
+    // The pending heading, while `previous` is PREVIOUS_PENDING.
     uint32_t pending_offset;
+    bool pending_in_group;
     int pending_blanks;
     // Headings with only blank lines between them are one heading ("BOOK I", "CHAPTER I", its title);
-    // more of them than a heading has are a list, such as a table of contents, and are dropped.
-    bool in_group;
+    // more of them than a heading has are a list, such as a table of contents, and are dropped. A
+    // list ends where two blank lines stand.
     bool group_dropped;
-    // Blank lines since the last line of text or heading; a list ends where two of them stand.
-    int blank_run;
     int group_size;
     uint32_t group_last;
     std::vector<uint32_t> headings;
