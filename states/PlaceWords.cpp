@@ -1,6 +1,7 @@
 #include "states/PlaceWords.h"
 
 #include "text/LineInfo.h"
+#include "text/PlainTextRenderer.h"
 
 #include <cstdio>
 
@@ -71,6 +72,40 @@ std::string percent(float value)
     char text[32];
     std::snprintf(text, sizeof text, "%.1f %%", static_cast<double>(value));
     return text;
+}
+
+float percent_of_line(const PlainTextRenderer& renderer, int line_height, int line)
+{
+    const long long last = renderer.get_max_position();
+    if (last <= 0)
+        return 0.0f;
+    long long position = static_cast<long long>(line) * line_height;
+    position = position > last ? last : (position < 0 ? 0 : position);
+    return static_cast<float>(position) / static_cast<float>(last) * 100.0f;
+}
+
+// The position is worked out as the renderer's go_to_percent does.
+int line_at_percent(const PlainTextRenderer& renderer, int line_height, float percent)
+{
+    if (line_height <= 0 || renderer.get_line_count() == 0)
+        return 0;
+    const float product = static_cast<float>(renderer.get_max_position()) * percent;
+    const double position = static_cast<double>(product) / 100.0;
+    if (position <= 0)
+        return 0;
+    const int last = renderer.get_line_count() - 1;
+    if (position >= 2147483647.0)
+        return last;
+    const int line = static_cast<int>(position) / line_height;
+    return line > last ? last : line;
+}
+
+std::string describe(const PlainTextRenderer& renderer, int line_height, uint32_t offset)
+{
+    if (renderer.get_line_count() == 0)
+        return percent(0.0f);
+    const int line = renderer.line_of_offset(offset);
+    return percent(percent_of_line(renderer, line_height, line)) + "  " + of(renderer.get_line(line), 40);
 }
 
 }

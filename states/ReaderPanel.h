@@ -1,0 +1,26 @@
+#pragma once
+
+#include <SDL.h>
+
+// The panel that the reader's menus are drawn on: a piece of the skin over the page of the book, so
+// that the reader still sees where they are.
+namespace reader_panel {
+
+const int X = 24;
+const int Y = 8;
+const int WIDTH = 272;
+const int HEIGHT = 232;
+// The place of a list inside the panel, above the help line.
+const int LIST_X = X + 10;
+const int LIST_Y = Y + 30;
+const int LIST_WIDTH = WIDTH - 20;
+const int LIST_HEIGHT = 186;
+// Where a title inside the panel is centred.
+const int TITLE_Y = Y + 8;
+
+// Draws the page of the open book, then the panel over it with a frame in the skin's selection colour.
+void draw(SDL_Surface* target);
+// Draws a title centred at the top of the panel in the skin's big font.
+void draw_title(SDL_Surface* target, const char* title);
+
+}
