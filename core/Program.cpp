@@ -68,7 +68,8 @@ void show_background()
 // Temporary files of saves that a crash or a power cut interrupted before their rename.
 void remove_interrupted_saves()
 {
-    util::remove_interrupted_write("vellum.cfg");
+    util::remove_interrupted_write(Options::VELLUM_FILE);
+    util::remove_interrupted_write(Options::READING_FILE);
     util::remove_interrupted_write("history.dat");
     util::remove_interrupted_write(SelectorState::PATH_FILE);
 }

@@ -3,6 +3,7 @@
 #include "text/LineInfo.h"
 #include "text/PlainTextRenderer.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace place_words {
@@ -84,20 +85,16 @@ float percent_of_line(const PlainTextRenderer& renderer, int line_height, int li
     return static_cast<float>(position) / static_cast<float>(last) * 100.0f;
 }
 
-// The position is worked out as the renderer's go_to_percent does.
+// The position is worked out as the renderer's go_to_percent does: the nearest line.
 int line_at_percent(const PlainTextRenderer& renderer, int line_height, float percent)
 {
     if (line_height <= 0 || renderer.get_line_count() == 0)
         return 0;
-    const float product = static_cast<float>(renderer.get_max_position()) * percent;
-    const double position = static_cast<double>(product) / 100.0;
-    if (position <= 0)
-        return 0;
+    const double line = std::floor(static_cast<double>(renderer.get_max_position()) * percent / 100.0 / line_height + 0.5);
     const int last = renderer.get_line_count() - 1;
-    if (position >= 2147483647.0)
-        return last;
-    const int line = static_cast<int>(position) / line_height;
-    return line > last ? last : line;
+    if (line <= 0)
+        return 0;
+    return line >= last ? last : static_cast<int>(line);
 }
 
 std::string describe(const PlainTextRenderer& renderer, int line_height, uint32_t offset)
