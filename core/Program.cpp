@@ -7,6 +7,7 @@
 #include "core/ScreenLayout.h"
 #include "core/Shared.h"
 #include "data/AtomicFile.h"
+#include "data/Bookmarks.h"
 #include "data/History.h"
 #include "data/Options.h"
 #include "data/Translation.h"
@@ -16,10 +17,13 @@
 #include "states/ChooseFontState.h"
 #include "states/ChooseLangState.h"
 #include "states/ChooseSkinState.h"
+#include "states/GoToState.h"
 #include "states/HistoryState.h"
 #include "states/LoadingState.h"
 #include "states/MenuState.h"
+#include "states/PlacesState.h"
 #include "states/PreferencesState.h"
+#include "states/ReaderMenuState.h"
 #include "states/ReaderState.h"
 #include "states/SelectorState.h"
 #include "text/PlainTextRenderer.h"
@@ -71,12 +75,13 @@ void remove_interrupted_saves()
     util::remove_interrupted_write(Options::VELLUM_FILE);
     util::remove_interrupted_write(Options::READING_FILE);
     util::remove_interrupted_write("history.dat");
+    util::remove_interrupted_write(BOOKMARKS_FILE);
     util::remove_interrupted_write(SelectorState::PATH_FILE);
 }
 
 void register_screens()
 {
-    shared::app = new AppEngine(10);
+    shared::app = new AppEngine(STATE_COUNT);
     shared::app->add_state(new MenuState(), STATE_MENU);
     shared::app->add_state(new SelectorState(), STATE_SELECTOR);
     shared::app->add_state(new LoadingState(), STATE_LOADING);
@@ -86,6 +91,10 @@ void register_screens()
     shared::app->add_state(new HistoryState(), STATE_HISTORY);
     shared::app->add_state(new ChooseLangState(), STATE_CHOOSE_LANG);
     shared::app->add_state(new ChooseSkinState(), STATE_CHOOSE_SKIN);
+    shared::app->add_state(new ReaderMenuState(), STATE_READER_MENU);
+    shared::app->add_state(new GoToState(), STATE_GO_TO);
+    shared::app->add_state(new PlacesState(PlacesState::CHAPTERS), STATE_CHAPTERS);
+    shared::app->add_state(new PlacesState(PlacesState::BOOKMARKS), STATE_BOOKMARKS);
 }
 
 }
@@ -99,6 +108,8 @@ void create_document_objects()
     shared::text->set_font(shared::text_font);
     shared::text->set_viewport_width(ScreenLayout::WIDTH);
     shared::text->set_viewport_height(ScreenLayout::HEIGHT);
+    shared::bookmarks = new Bookmarks(BOOKMARKS_FILE);
+    shared::bookmarks->load();
     shared::history = new History();
     shared::history->load();
 }
@@ -138,6 +149,7 @@ void shut_down()
     destroy(shared::plain_text_renderer);
     destroy(shared::options);
     destroy(shared::history);
+    destroy(shared::bookmarks);
     // The document only refers to the renderer and the font; freeing it as well leaves nothing
     // behind when the console menu cannot be started and the process returns.
     destroy(shared::text);

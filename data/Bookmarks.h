@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+// Where the program keeps its bookmarks, in its working folder.
+const char* const BOOKMARKS_FILE = "bookmarks.dat";
+
 // The places a reader marked in their books, any number for each book, kept in a file of their
 // own: one line for each mark, the byte offset of the marked line in the book, one blank, and the
 // book's file name to the end of the line. Marks are kept sorted by book and offset, once each.

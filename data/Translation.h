@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-// The ids of the 31 interface texts.
+// The ids of the interface texts.
 enum TranslationId {
     TR_LANGUAGE_NAME = 0,
     TR_MENU_OPEN = 1,
@@ -36,7 +36,29 @@ enum TranslationId {
     TR_HISTORY_FOLDER = 28,
     TR_HISTORY_PERCENT = 29,
     TR_PREFS_SKIN = 30,
-    TR_COUNT = 31
+    TR_READER_GO_TO = 31,
+    TR_READER_BEGINNING = 32,
+    TR_READER_END = 33,
+    TR_READER_CHAPTERS = 34,
+    TR_READER_BOOKMARKS = 35,
+    TR_READER_ADD_BOOKMARK = 36,
+    TR_READER_REMOVE_BOOKMARK = 37,
+    TR_READER_ENCODING = 38,
+    TR_READER_SMALLER_TYPE = 39,
+    TR_READER_LARGER_TYPE = 40,
+    TR_READER_BACK = 41,
+    TR_READER_MENU_HELP = 42,
+    TR_GO_TO_HELP = 43,
+    TR_CHAPTERS_HELP = 44,
+    TR_BOOKMARKS_HELP = 45,
+    TR_BACK_HELP = 46,
+    TR_NO_CHAPTERS = 47,
+    TR_NO_BOOKMARKS = 48,
+    TR_BOOKMARK_ADDED = 49,
+    TR_BOOKMARK_REMOVED = 50,
+    TR_BOOKMARK_EXISTS = 51,
+    TR_BOOKMARK_NOT_SAVED = 52,
+    TR_COUNT = 53
 };
 
 // The interface texts of the current language, read from lang/<name>.lang.

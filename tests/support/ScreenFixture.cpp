@@ -2,6 +2,7 @@
 
 #include "core/AppEngine.h"
 #include "core/AppState.h"
+#include "core/Buttons.h"
 #include "core/InputSeam.h"
 #include "core/Program.h"
 #include "core/Shared.h"
@@ -30,7 +31,7 @@ std::string lang_line(int id) { return "T" + std::to_string(id); }
 
 namespace {
 
-constexpr int ENGINE_SLOTS = 10;
+constexpr int ENGINE_SLOTS = STATE_COUNT;
 constexpr int SMALL_GLYPHS = 158;
 constexpr int BIG_GLYPHS = 144;
 constexpr int DOC_GLYPHS = 144;
@@ -160,7 +161,7 @@ void ScreenWorld::write_document_font() const
 void ScreenWorld::write_language() const
 {
     std::string lines;
-    for (int id = 0; id < 31; id++)
+    for (int id = 0; id < TR_COUNT; id++)
         lines += lang_line(id) + "\n";
     write_file(std::string("lang/") + NAME + ".lang", lines);
 }
