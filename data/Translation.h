@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <string>
 
-// The ids of the interface texts.
+// The ids of the interface texts, in the order of a language file's lines; TR_COUNT is their number.
+// A new text takes the place just before TR_COUNT.
 enum TranslationId {
     TR_LANGUAGE_NAME = 0,
     TR_MENU_OPEN = 1,
@@ -36,30 +37,35 @@ enum TranslationId {
     TR_HISTORY_FOLDER = 28,
     TR_HISTORY_PERCENT = 29,
     TR_PREFS_SKIN = 30,
-    TR_READER_GO_TO = 31,
-    TR_READER_BEGINNING = 32,
-    TR_READER_END = 33,
-    TR_READER_CHAPTERS = 34,
-    TR_READER_BOOKMARKS = 35,
-    TR_READER_ADD_BOOKMARK = 36,
-    TR_READER_REMOVE_BOOKMARK = 37,
-    TR_READER_ENCODING = 38,
-    TR_READER_SMALLER_TYPE = 39,
-    TR_READER_LARGER_TYPE = 40,
-    TR_READER_BACK = 41,
-    TR_READER_MENU_HELP = 42,
-    TR_GO_TO_HELP = 43,
-    TR_CHAPTERS_HELP = 44,
-    TR_BOOKMARKS_HELP = 45,
-    TR_BACK_HELP = 46,
-    TR_NO_CHAPTERS = 47,
-    TR_NO_BOOKMARKS = 48,
-    TR_BOOKMARK_ADDED = 49,
-    TR_BOOKMARK_REMOVED = 50,
-    TR_BOOKMARK_EXISTS = 51,
-    TR_BOOKMARK_NOT_SAVED = 52,
-    TR_COUNT = 53
+    TR_READER_GO_TO,
+    TR_READER_BEGINNING,
+    TR_READER_END,
+    TR_READER_CHAPTERS,
+    TR_READER_BOOKMARKS,
+    TR_READER_ADD_BOOKMARK,
+    TR_READER_REMOVE_BOOKMARK,
+    TR_READER_ENCODING,
+    TR_READER_SMALLER_TYPE,
+    TR_READER_LARGER_TYPE,
+    TR_READER_BACK,
+    TR_READER_MENU_HELP,
+    TR_GO_TO_HELP,
+    TR_CHAPTERS_HELP,
+    TR_BOOKMARKS_HELP,
+    TR_BACK_HELP,
+    TR_NO_CHAPTERS,
+    TR_NO_BOOKMARKS,
+    TR_BOOKMARK_ADDED,
+    TR_BOOKMARK_REMOVED,
+    TR_BOOKMARK_EXISTS,
+    TR_BOOKMARK_NOT_SAVED,
+    TR_COUNT
 };
+
+// The texts every language file has held from the start end before this id: one a file stops short of
+// is empty. A text added later takes the built-in language's line when a language file stops short of
+// it, so an older file never leaves a label blank.
+const int TR_FIRST_ADDED = TR_PREFS_SKIN + 1;
 
 // The interface texts of the current language, read from lang/<name>.lang.
 class Translation {
@@ -71,8 +77,12 @@ public:
     static void set_builtin_lang();
     static void replace_special(std::string* line, const std::string& placeholder, const std::string& replacement);
 
+    // Takes every text from the lines of `file` (none when it is null) and tells the widgets that keep
+    // texts to fetch them again. From `first_added` on, a line the file stops short of is the
+    // built-in language's; set_lang and set_builtin_lang pass TR_FIRST_ADDED.
+    static void read_strings(std::FILE* file, int first_added);
+
 private:
-    static void read_strings(std::FILE* file);
 
     static std::string strings[TR_COUNT];
     static bool loaded;

@@ -4,6 +4,7 @@
 #include "core/Buttons.h"
 #include "core/ScreenLayout.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "gui/GuiSkin.h"

@@ -3,6 +3,7 @@
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/Bookmarks.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"

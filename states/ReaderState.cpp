@@ -4,6 +4,7 @@
 #include "core/Buttons.h"
 #include "core/InputSeam.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/Bookmarks.h"
 #include "data/History.h"
 #include "data/Options.h"
@@ -142,6 +143,13 @@ bool ReaderState::saying_ended()
 void ReaderState::redraw()
 {
     shared::text->render(shared::screen);
+    // A book cut short while it is read leaves what was drawn of the page on the screen, and the
+    // reader goes back to the file list, writing nothing.
+    if (shared::text->book_lost()) {
+        SDL_Flip(shared::screen);
+        engine->change_to_state(STATE_SELECTOR);
+        return;
+    }
     if (shared::options->get_showstatus() || saying)
         draw_status_line();
     SDL_Flip(shared::screen);

@@ -3,8 +3,10 @@
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/AtomicFile.h"
 #include "data/History.h"
+#include "data/ParentFolder.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "gui/FileWidget.h"
@@ -138,12 +140,9 @@ bool SelectorState::file_selected() const
 
 void SelectorState::go_up()
 {
-    std::string::size_type slash = folder.rfind('/');
-    if (slash == std::string::npos)
-        return;
-    folder.erase(slash);
-    if (folder.empty())
-        folder = "/";
+    // A path without any "/" cannot go up.
+    if (folder.find('/') != std::string::npos)
+        folder = util::parent_folder(folder);
 }
 
 void SelectorState::go_into(const std::string& name)

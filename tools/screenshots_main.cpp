@@ -9,6 +9,7 @@
 #include "core/HeadlessSession.h"
 #include "core/InputSeam.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/Options.h"
 #include "graphics/Encoding.h"
 #include "gui/GuiSkin.h"
