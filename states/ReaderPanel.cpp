@@ -15,9 +15,9 @@ void draw(SDL_Surface* target)
     panel.y = Y;
     panel.w = WIDTH;
     panel.h = HEIGHT;
-    SDL_SetClipRect(target, &panel);
-    GuiSkin::draw_background(target);
-    SDL_SetClipRect(target, NULL);
+    // The colour the skin's big font was drawn on, which is the skin's own ground.
+    const SDL_Color ground = GuiSkin::get_big_font()->get_bg_color();
+    SDL_FillRect(target, &panel, SDL_MapRGB(target->format, ground.r, ground.g, ground.b));
     GuiSkin::draw_selection(target, X, Y, WIDTH, 1);
     GuiSkin::draw_selection(target, X, Y, 1, HEIGHT);
     GuiSkin::draw_selection(target, X + WIDTH - 1, Y, 1, HEIGHT);

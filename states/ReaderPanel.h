@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-// The panel that the reader's menus are drawn on: a piece of the skin over the page of the book, so
+// The panel that the reader's menus are drawn on, in the skin's colours over the page of the book, so
 // that the reader still sees where they are.
 namespace reader_panel {
 
@@ -18,7 +18,8 @@ const int LIST_HEIGHT = 186;
 // Where a title inside the panel is centred.
 const int TITLE_Y = Y + 8;
 
-// Draws the page of the open book, then the panel over it with a frame in the skin's selection colour.
+// Draws the page of the open book, then the panel over it in the colour the skin's big font is drawn
+// on, with a frame in the skin's selection colour.
 void draw(SDL_Surface* target);
 // Draws a title centred at the top of the panel in the skin's big font.
 void draw_title(SDL_Surface* target, const char* title);
