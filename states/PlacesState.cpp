@@ -17,7 +17,8 @@
 #include <cstring>
 
 PlacesState::PlacesState(Kind kind)
-    : ListScreen(reader_panel::LIST_X, reader_panel::LIST_Y, reader_panel::LIST_WIDTH, reader_panel::LIST_HEIGHT)
+    : ListScreen(reader_panel::LIST_X, reader_panel::TITLED_LIST_Y, reader_panel::LIST_WIDTH,
+        reader_panel::LIST_BOTTOM - reader_panel::TITLED_LIST_Y)
     , kind(kind)
 {
 }

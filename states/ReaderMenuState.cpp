@@ -31,7 +31,8 @@ char* copy_of(const std::string& text)
 }
 
 ReaderMenuState::ReaderMenuState()
-    : ListScreen(reader_panel::LIST_X, reader_panel::LIST_Y - 22, reader_panel::LIST_WIDTH, reader_panel::LIST_HEIGHT + 22)
+    : ListScreen(reader_panel::LIST_X, reader_panel::UNTITLED_LIST_Y, reader_panel::LIST_WIDTH,
+        reader_panel::LIST_BOTTOM - reader_panel::UNTITLED_LIST_Y)
 {
 }
 

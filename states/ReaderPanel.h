@@ -10,11 +10,12 @@ const int X = 24;
 const int Y = 8;
 const int WIDTH = 272;
 const int HEIGHT = 232;
-// The place of a list inside the panel, above the help line.
+// The place of a list inside the panel, under a title or without one, above the help line.
 const int LIST_X = X + 10;
-const int LIST_Y = Y + 30;
 const int LIST_WIDTH = WIDTH - 20;
-const int LIST_HEIGHT = 186;
+const int LIST_BOTTOM = 224;
+const int TITLED_LIST_Y = Y + 30;
+const int UNTITLED_LIST_Y = Y + 8;
 // Where a title inside the panel is centred.
 const int TITLE_Y = Y + 8;
 
