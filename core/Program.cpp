@@ -7,6 +7,7 @@
 #include "core/Shared.h"
 #include "core/StateIds.h"
 #include "data/AtomicFile.h"
+#include "data/Bookmarks.h"
 #include "data/History.h"
 #include "data/Options.h"
 #include "data/Translation.h"
@@ -16,10 +17,13 @@
 #include "states/ChooseFontState.h"
 #include "states/ChooseLangState.h"
 #include "states/ChooseSkinState.h"
+#include "states/GoToState.h"
 #include "states/HistoryState.h"
 #include "states/LoadingState.h"
 #include "states/MenuState.h"
+#include "states/PlacesState.h"
 #include "states/PreferencesState.h"
+#include "states/ReaderMenuState.h"
 #include "states/ReaderState.h"
 #include "states/SelectorState.h"
 #include "text/PlainTextRenderer.h"
@@ -71,6 +75,7 @@ void remove_interrupted_saves()
     util::remove_interrupted_write(Options::VELLUM_FILE);
     util::remove_interrupted_write(Options::READING_FILE);
     util::remove_interrupted_write("history.dat");
+    util::remove_interrupted_write(BOOKMARKS_FILE);
     util::remove_interrupted_write(SelectorState::PATH_FILE);
 }
 
@@ -78,6 +83,12 @@ template<typename Screen>
 AppState* make_screen()
 {
     return new Screen();
+}
+
+template<PlacesState::Kind kind>
+AppState* make_places()
+{
+    return new PlacesState(kind);
 }
 
 // Every screen of the program, registered in this order.
@@ -91,6 +102,10 @@ const ScreenMaker SCREENS[] = {
     { STATE_HISTORY, make_screen<HistoryState> },
     { STATE_CHOOSE_LANG, make_screen<ChooseLangState> },
     { STATE_CHOOSE_SKIN, make_screen<ChooseSkinState> },
+    { STATE_READER_MENU, make_screen<ReaderMenuState> },
+    { STATE_GO_TO, make_screen<GoToState> },
+    { STATE_CHAPTERS, make_places<PlacesState::CHAPTERS> },
+    { STATE_BOOKMARKS, make_places<PlacesState::BOOKMARKS> },
 };
 
 }
@@ -119,6 +134,8 @@ void create_document_objects()
     shared::text->set_font(shared::text_font);
     shared::text->set_viewport_width(ScreenLayout::WIDTH);
     shared::text->set_viewport_height(ScreenLayout::HEIGHT);
+    shared::bookmarks = new Bookmarks(BOOKMARKS_FILE);
+    shared::bookmarks->load();
     shared::history = new History();
     shared::history->load();
 }
@@ -159,6 +176,7 @@ void shut_down()
     destroy(shared::plain_text_renderer);
     destroy(shared::options);
     destroy(shared::history);
+    destroy(shared::bookmarks);
     // The document only refers to the renderer and the font; freeing it as well leaves nothing
     // behind when the console menu cannot be started and the process returns.
     destroy(shared::text);

@@ -4,6 +4,7 @@
 
 namespace shared {
 History* history = NULL;
+Bookmarks* bookmarks = NULL;
 Options* options = NULL;
 Text* text = NULL;
 PlainTextRenderer* plain_text_renderer = NULL;

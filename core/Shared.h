@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+class Bookmarks;
 class History;
 class Options;
 class Text;
@@ -12,6 +13,7 @@ class BitmapFont;
 // The program-wide objects; the entry point creates and destroys them.
 namespace shared {
 extern History* history;
+extern Bookmarks* bookmarks;
 extern Options* options;
 extern Text* text;
 extern PlainTextRenderer* plain_text_renderer;

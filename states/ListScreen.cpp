@@ -36,9 +36,14 @@ void ListScreen::think(bool first_pass)
     redraw();
 }
 
+void ListScreen::draw_backdrop(SDL_Surface* target)
+{
+    GuiSkin::draw_background(target);
+}
+
 void ListScreen::redraw()
 {
-    GuiSkin::draw_background(shared::screen);
+    draw_backdrop(shared::screen);
     draw_header(shared::screen);
     gui->draw(shared::screen);
     const char* line = get_help();

@@ -25,6 +25,8 @@ protected:
     // The place of the list on the screen.
     ListScreen(int list_x, int list_y, int list_w, int list_h);
 
+    // Draws what the list stands on: the skin's background by default.
+    virtual void draw_backdrop(SDL_Surface* target);
     // Draws what stands between the background and the list, such as a title; nothing by default.
     virtual void draw_header(SDL_Surface*) { }
 

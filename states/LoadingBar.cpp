@@ -50,6 +50,24 @@ int LoadingBar::top(int message_y)
 
 void LoadingBar::draw(SDL_Surface* target, int message_y) const
 {
+    if (!shown())
+        return;
+    const SDL_Color colour = GuiSkin::get_selected_color();
+    SDL_Rect track;
+    track.x = LEFT;
+    track.y = static_cast<Sint16>(top(message_y));
+    track.w = FULL_WIDTH;
+    track.h = HEIGHT;
+    SDL_FillRect(target, &track, SDL_MapRGB(target->format, colour.r / 2, colour.g / 2, colour.b / 2));
     if (width > 0)
         GuiSkin::draw_selection(target, LEFT, top(message_y), width, HEIGHT);
+}
+
+void LoadingBar::draw_screen(SDL_Surface* target, const char* message) const
+{
+    GuiSkin::draw_background(target);
+    if (message)
+        GuiSkin::get_small_font()->draw_utf8(message, target, MESSAGE_X, MESSAGE_Y, true, true);
+    draw(target, MESSAGE_Y);
+    SDL_Flip(target);
 }

@@ -20,8 +20,14 @@ public:
     void start();
     // `done` of `total` bytes are laid out; true when the bar's width has changed and it needs drawing.
     bool update(size_t done, size_t total);
-    // Draws the bar, in the skin's selection colour, under a message centred on `message_y`.
+    // Draws the bar under a message centred on `message_y`: the part laid out in the skin's selection
+    // colour, on a track of the whole width in that colour dimmed, so that what is left shows.
     void draw(SDL_Surface* target, int message_y) const;
+    // Draws the whole loading screen: the skin's background, the message and the bar under it.
+    void draw_screen(SDL_Surface* target, const char* message) const;
+    // Where the loading message is centred.
+    static const int MESSAGE_X = 160;
+    static const int MESSAGE_Y = 140;
 
     bool shown() const { return width >= 0; }
     int get_width() const { return width; }

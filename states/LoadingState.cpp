@@ -64,8 +64,5 @@ void LoadingState::on_progress(void* self, size_t done, size_t total)
 
 void LoadingState::redraw()
 {
-    GuiSkin::draw_background(shared::screen);
-    GuiSkin::get_small_font()->draw_utf8(message, shared::screen, 160, 140, true, true);
-    bar.draw(shared::screen, 140);
-    SDL_Flip(shared::screen);
+    bar.draw_screen(shared::screen, message);
 }

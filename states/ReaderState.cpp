@@ -5,10 +5,13 @@
 #include "core/InputSeam.h"
 #include "core/Shared.h"
 #include "core/StateIds.h"
+#include "data/Bookmarks.h"
 #include "data/History.h"
 #include "data/Options.h"
+#include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "gui/GuiSkin.h"
+#include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
 #include <cstdio>
@@ -21,6 +24,9 @@ const int ReaderState::NAME_X;
 const Uint32 ReaderState::FIRST_REPEAT_DELAY;
 const Uint32 ReaderState::REPEAT_STEP;
 const Uint32 ReaderState::SHORTEST_REPEAT_DELAY;
+const Uint32 ReaderState::SAYING_MS;
+const char* ReaderState::saying = NULL;
+Uint32 ReaderState::saying_until = 0;
 
 ReaderState::ReaderState()
     : last_step_time(0)
@@ -36,6 +42,8 @@ void ReaderState::think(bool first_pass)
         apply_status_setting();
         redraw();
     }
+    if (saying_ended())
+        redraw();
 
     Movement movement = held_movement();
     if (movement == MOVE_NONE) {
@@ -59,10 +67,17 @@ void ReaderState::think(bool first_pass)
 // While a movement button is held the loop must be back when the next step falls due.
 Uint32 ReaderState::rest_limit() const
 {
+    Uint32 limit = NO_REST_LIMIT;
+    // A saying must go when its moment is over.
+    if (saying) {
+        const Sint32 left = static_cast<Sint32>(saying_until - InputSeam::ticks());
+        limit = left > 0 ? static_cast<Uint32>(left) : 0;
+    }
     if (held_movement() == MOVE_NONE)
-        return NO_REST_LIMIT;
+        return limit;
     const Uint32 elapsed = InputSeam::ticks() - last_step_time;
-    return elapsed >= repeat_delay ? 0 : repeat_delay - elapsed;
+    const Uint32 step = elapsed >= repeat_delay ? 0 : repeat_delay - elapsed;
+    return step < limit ? step : limit;
 }
 
 // With several movement buttons held, the first of these wins.
@@ -105,6 +120,26 @@ void ReaderState::apply_status_setting()
     shared::text->set_viewport_height(shared::options->get_showstatus() ? STATUS_Y : SCREEN_HEIGHT);
 }
 
+void ReaderState::say(int text_id)
+{
+    saying = Translation::get(text_id);
+    saying_until = InputSeam::ticks() + SAYING_MS;
+}
+
+const char* ReaderState::get_saying()
+{
+    return saying;
+}
+
+bool ReaderState::saying_ended()
+{
+    // Measured as time left, so that it survives the clock wrapping around.
+    if (!saying || static_cast<Sint32>(saying_until - InputSeam::ticks()) > 0)
+        return false;
+    saying = NULL;
+    return true;
+}
+
 void ReaderState::redraw()
 {
     shared::text->render(shared::screen);
@@ -115,7 +150,7 @@ void ReaderState::redraw()
         engine->change_to_state(STATE_SELECTOR);
         return;
     }
-    if (shared::options->get_showstatus())
+    if (shared::options->get_showstatus() || saying)
         draw_status_line();
     SDL_Flip(shared::screen);
 }
@@ -132,7 +167,10 @@ void ReaderState::draw_status_line()
     bar.w = SCREEN_WIDTH;
     bar.h = STATUS_HEIGHT;
     SDL_FillRect(shared::screen, &bar, SDL_MapRGB(shared::screen->format, colour.r, colour.g, colour.b));
-    font->draw_text(shared::text->get_filename(), shared::screen, NAME_X, STATUS_Y, false, false);
+    if (saying)
+        font->draw_utf8(saying, shared::screen, NAME_X, STATUS_Y, false, false);
+    else
+        font->draw_text(shared::text->get_filename(), shared::screen, NAME_X, STATUS_Y, false, false);
     char percent[64];
     std::snprintf(percent, sizeof percent, "%2.2f%%", shared::text->get_percent());
     font->draw_text(percent, shared::screen, 0, STATUS_Y, false, false);
@@ -147,5 +185,21 @@ void ReaderState::on_button_down(int button)
         shared::options->set_showstatus(!shared::options->get_showstatus());
         apply_status_setting();
         redraw();
+    } else if (button == BUTTON_SELECT) {
+        engine->change_to_state(STATE_READER_MENU);
+    } else if (button == BUTTON_Y) {
+        add_bookmark();
+        redraw();
     }
+}
+
+// The bookmark marks the top line by its byte offset, the same text in any layout.
+void ReaderState::add_bookmark()
+{
+    const std::string book = shared::text->get_filename_string();
+    const uint32_t top = shared::plain_text_renderer->top_offset();
+    if (shared::bookmarks->has(book, top))
+        say(TR_BOOKMARK_EXISTS);
+    else
+        say(shared::bookmarks->add(book, top) ? TR_BOOKMARK_ADDED : TR_BOOKMARK_NOT_SAVED);
 }

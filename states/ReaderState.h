@@ -23,6 +23,13 @@ public:
 
     Uint32 get_repeat_delay() const { return repeat_delay; }
 
+    // Says something on the status line for a moment, shown or not: that a bookmark was added.
+    static void say(int text_id);
+    // What the status line says now, or null.
+    static const char* get_saying();
+    // How long a saying stays.
+    static const Uint32 SAYING_MS = 2000;
+
     // Geometry of the status line under the page.
     static const int STATUS_Y = ScreenLayout::HELP_Y;
     static const int STATUS_HEIGHT = ScreenLayout::HEIGHT - ScreenLayout::HELP_Y;
@@ -47,7 +54,13 @@ private:
     static Movement held_movement();
     void move(Movement movement);
     void draw_status_line();
+    void add_bookmark();
+    // Ends a saying whose moment is over; true when it did.
+    static bool saying_ended();
 
     Uint32 last_step_time;
     Uint32 repeat_delay;
+
+    static const char* saying;
+    static Uint32 saying_until;
 };

@@ -260,7 +260,8 @@ TEST_F(ReaderStateTest, BookCutShortWhileShownGoesBackToTheFileListWritingNothin
 TEST_F(ReaderStateTest, OtherButtonPressesDoNothing)
 {
     world.run_passes(1, STATE_READER);
-    for (int button : { BUTTON_DOWN, BUTTON_R, BUTTON_B, BUTTON_A, BUTTON_SELECT, BUTTON_Y })
+    // SELECT and Y open the reader's menu and add a bookmark: their tests are with the menu's.
+    for (int button : { BUTTON_DOWN, BUTTON_R, BUTTON_B, BUTTON_A })
         ScreenWorld::push_pad_button(button);
     world.run_passes(1);
     EXPECT_EQ(world.current_state(), STATE_READER);

@@ -2,6 +2,7 @@
 
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
+#include "graphics/Encoding.h"
 #include "graphics/Unicode.h"
 #include "text/BusErrorGuard.h"
 #include "text/LineBreaker.h"
@@ -44,6 +45,7 @@ void PlainTextRenderer::reset()
 {
     index.clear();
     text.clear();
+    headings.start(false);
     shown.show(NULL, 0, false);
     std::vector<CharInfo>().swap(shown_chars);
 
@@ -71,7 +73,10 @@ void PlainTextRenderer::add_line(std::string line, int encoding)
     const size_t length = zero ? static_cast<const char*>(zero) - line.data() : line.size();
     const bool indent = layout.indent && line.size() >= 2 && line[0] != ' ';
     const size_t begin = text.size();
+    if (begin == 0)
+        headings.start(encoding == ENCODING_UTF8);
     text.append(line.data(), length);
+    headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text.size()));
     LineBreaker breaker(LineInfo::widths_of(layout.font), layout.width, encoding, index);
     try {
         breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text.size()), indent);
@@ -111,6 +116,8 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
     const char* bytes = reinterpret_cast<const char*>(text.data());
     const size_t size = text.size();
     LineBreaker breaker(LineInfo::widths_of(layout.font), layout.width, encoding, index);
+    if (from == 0)
+        headings.start(encoding == ENCODING_UTF8);
     // Line feeds are looked for up to the end of a stretch of 64 KB; each time the search reaches
     // it, the progress is told and the search goes on. With nobody to tell, the whole book is one
     // stretch, so following the progress costs nothing per line.
@@ -129,8 +136,10 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
         }
         const size_t end = feed ? static_cast<const char*>(feed) - bytes : size;
         lay_out_source_line(breaker, begin, end);
-        if (!feed)
+        if (!feed) {
+            headings.finish();
             return;
+        }
         begin = end + 1;
         searched = begin;
     }
@@ -138,6 +147,7 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
 
 void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end)
 {
+    headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
     const char* bytes = reinterpret_cast<const char*>(text.data());
     const void* zero = end > begin ? std::memchr(bytes + begin, 0, end - begin) : NULL;
     const size_t text_end = zero ? static_cast<const char*>(zero) - bytes : end;
@@ -319,4 +329,44 @@ float PlainTextRenderer::get_percent()
     if (max_position <= 0)
         return 0.0f;
     return static_cast<float>(position) / static_cast<float>(max_position) * 100.0f;
+}
+
+uint32_t PlainTextRenderer::top_offset() const
+{
+    const int h = font ? font->get_height() : 0;
+    if (h <= 0 || index.count() == 0)
+        return 0;
+    int line = position / h;
+    if (line < 0)
+        line = 0;
+    if (line >= index.count())
+        line = index.count() - 1;
+    return index.at(line).start();
+}
+
+void PlainTextRenderer::go_to_offset(uint32_t offset)
+{
+    go_to_line(static_cast<unsigned long>(line_of_offset(offset)));
+}
+
+int PlainTextRenderer::line_of_offset(uint32_t offset) const
+{
+    // Lines start in document order.
+    int low = 0;
+    int high = index.count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (index.at(middle).start() <= offset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low > 0 ? low - 1 : 0;
+}
+
+const std::vector<uint32_t>& PlainTextRenderer::heading_offsets()
+{
+    // A document given line by line has no last line to end it; a heading on its last line counts.
+    headings.finish();
+    return headings.found();
 }

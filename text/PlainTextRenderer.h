@@ -2,6 +2,7 @@
 
 #include "text/BookBytes.h"
 #include "text/CharInfo.h"
+#include "text/HeadingFinder.h"
 #include "text/LineIndex.h"
 #include "text/LineInfo.h"
 #include "text/TextRenderer.h"
@@ -41,6 +42,15 @@ public:
     // Laid-out line `index` with its characters; valid until the next call or the next draw.
     const LineInfo* get_line(int index) const;
     bool book_lost() const { return lost; }
+    // The byte offset in the document of the line at the top of the page; 0 when nothing is laid out.
+    uint32_t top_offset() const;
+    // Puts the line that holds byte `offset` of the document at the top of the page, as far as
+    // scrolling reaches.
+    void go_to_offset(uint32_t offset);
+    // The laid-out line that holds byte `offset`: the last one that starts at or before it.
+    int line_of_offset(uint32_t offset) const;
+    // Where the lines that look like chapter headings begin, in the document's bytes, in order.
+    const std::vector<uint32_t>& heading_offsets();
 
 private:
     // What a layout is made with, taken from the options and the page when it starts: the font that
@@ -94,6 +104,8 @@ private:
     // The document's bytes and where each laid-out line lies in them.
     BookBytes text;
     LineIndex index;
+    // The headings met while laying the document out.
+    HeadingFinder headings;
     // The line being drawn or handed out, with room for its characters, reused line after line.
     mutable LineInfo shown;
     mutable std::vector<CharInfo> shown_chars;

@@ -1,5 +1,6 @@
 // Saves pictures of the real screens, driven headless by button codes: the main menu, the file
-// selector, and the reader with its status line in every skin named on the command line, each
+// selector, the reader with its status line, and the reader's menu, go-to chooser and chapter list
+// over it, in every skin named on the command line, each
 // with the document font given after it (skin=font), or the one in the options. With --half-loaded,
 // also the loading screen of a big book at the moment its progress bar first shows half.
 //   usage: screenshots [--half-loaded <big book>] <output folder> <book> <skin>[=<font>]...
@@ -8,6 +9,7 @@
 #include "core/HeadlessSession.h"
 #include "core/InputSeam.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/Options.h"
 #include "graphics/Encoding.h"
 #include "gui/GuiSkin.h"
@@ -77,6 +79,25 @@ static bool save_half_loaded(HeadlessSession& session, const Shots& shots, const
     return half_way::saved;
 }
 
+// The reader's menu over the book, the go-to chooser at 50 % and the list of chapters.
+static bool save_reader_menus(HeadlessSession& session, const Shots& shots, const std::string& skin)
+{
+    session.press(BUTTON_SELECT);
+    bool ok = session.save(shots.out + "/readermenu-" + skin + ".bmp");
+    session.press(BUTTON_B);
+    for (int i = 0; i < 5; i++)
+        session.press(BUTTON_R);
+    ok &= session.save(shots.out + "/goto-" + skin + ".bmp");
+    session.press(BUTTON_X);
+    for (int i = 0; i < 3; i++)
+        session.press(BUTTON_DOWN);
+    session.press(BUTTON_B);
+    ok &= session.save(shots.out + "/chapters-" + skin + ".bmp");
+    session.press(BUTTON_X);
+    session.press(BUTTON_X);
+    return ok;
+}
+
 // The screens in one skin, given as <skin>[=<font>].
 static bool save_skin(HeadlessSession& session, const Shots& shots, std::string skin, std::string font)
 {
@@ -95,6 +116,7 @@ static bool save_skin(HeadlessSession& session, const Shots& shots, std::string 
     session.press(BUTTON_START);
     session.read(shots.book, ENCODING_UTF8);
     ok &= session.save(shots.out + "/reader-" + skin + ".bmp");
+    ok &= save_reader_menus(session, shots, skin);
     session.press(BUTTON_START);
     if (!shots.big_book.empty())
         ok &= save_half_loaded(session, shots, skin);

@@ -193,6 +193,65 @@ vellum_pid=""
 [ "$status" -eq 0 ] && pass "vellum quit with status 0" || fail "vellum quit with status $status"
 ! grep -q "Couldn't load imgae" "$artifacts/stderr.txt" || fail "a picture failed to load: $(cat "$artifacts/stderr.txt")"
 
+# --- a bookmark in the long sample book: go to 50 % from the reader's menu, mark the page with Y,
+# leave and quit; after a restart the bookmark list goes back to the same page.
+cp "$run_dir/books/the_keepers_year.txt" "$work/books/"
+long_book="$work/books/the_keepers_year.txt"
+printf '0 %s\n' "$long_book" >> history.dat
+start_vellum() { # what
+  env -u SDL_VIDEODRIVER "${emulator[@]}" ./vellum >> "$artifacts/stdout.txt" 2>> "$artifacts/stderr.txt" &
+  vellum_pid=$!
+  sleep 2
+  find_window "$1"
+}
+quit_vellum() { # what
+  key Down Down Down b
+  for _ in $(seq 1 50); do kill -0 "$vellum_pid" 2>/dev/null || break; sleep 0.1; done
+  status=0; wait "$vellum_pid" || status=$?
+  vellum_pid=""
+  [ "$status" -eq 0 ] || fail "$1: vellum ended with status $status"
+}
+page_of() { convert "$artifacts/$1.png" -crop 320x226+0+0 +repage "$work/$1-page.png"; echo "$work/$1-page.png"; }
+start_vellum "the long book"
+key Down b b
+sleep 1
+alive "opening the long book from the history"
+key Escape
+shot 20-reader-menu
+key b
+shot 21-go-to
+key r r r r r
+shot 22-go-to-50
+key b
+key y
+shot 23-bookmark-added
+expect_pixel "the status line says the bookmark was added" "$artifacts/23-bookmark-added.png" 315 236 "$bar_colour"
+key Return
+sleep 0.5
+quit_vellum "leaving the long book"
+[ "$(wc -l < bookmarks.dat)" -eq 1 ] && grep -q "^[0-9][0-9]* $long_book\$" bookmarks.dat \
+  && pass "bookmarks.dat holds the bookmark: $(cat bookmarks.dat)" || fail "bookmarks.dat: $(cat bookmarks.dat 2>/dev/null)"
+marked_percent="$(percent_of "$long_book")"
+awk -v p="$marked_percent" 'BEGIN { exit !(p > 49 && p < 51) }' && pass "the history left the long book at $marked_percent%" \
+  || fail "the long book was left at $marked_percent%, not at 50%"
+start_vellum "after the bookmark"
+key Down b b
+sleep 1
+alive "reopening the long book"
+key Escape Down b
+shot 24-at-the-beginning
+key Escape Down Down Down Down b
+shot 25-bookmarks
+key b
+shot 26-at-the-bookmark
+differing="$(compare -metric AE "$(page_of 23-bookmark-added)" "$(page_of 26-at-the-bookmark)" null: 2>&1 || true)"
+[ "$differing" = 0 ] && pass "after a restart the bookmark list went back to the marked page" \
+  || fail "the page reached from the bookmark list differs from the marked one in $differing pixels"
+[ "$(compare -metric AE "$(page_of 24-at-the-beginning)" "$(page_of 26-at-the-bookmark)" null: 2>&1 || true)" != 0 ] \
+  || fail "the page at the beginning and the marked page are the same"
+key Return
+quit_vellum "after the bookmark"
+
 # --- the window's close button and SIGTERM end the program as the menu's exit entry does and write
 # nothing: not the position reached in the book, not the status line switched off there.
 fingerprint() { (cd "$work" && ls -A && md5sum history.dat vellum.cfg path.cfg); }

@@ -9,7 +9,7 @@ fontmaker="$2"
 ttf_dir="${3:-/usr/share/fonts/truetype/dejavu}"
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 rm -rf "$out"
-for target in bmp_picture bmp_font unicode book layout_equivalence options history language skin_colour path_cfg clock_request; do
+for target in bmp_picture bmp_font unicode book layout_equivalence options history bookmarks language skin_colour path_cfg clock_request; do
   mkdir -p "$out/$target"
 done
 
@@ -72,6 +72,11 @@ printf 'turning 1\nseconds 12\nparagraphs indented first\nsize 3\nseconds 61\n' 
 hist="$out/history"
 printf '0 books/a.txt\n12.5 /card/books/b c.txt\n100 /x\n' >"$hist/written.dat"
 printf '1e+38 big\nnan odd\n-3 negative\n\n42\n' >"$hist/odd.dat"
+
+# Bookmarks: as the program writes them, and lines the reader must pass over.
+marks="$out/bookmarks"
+printf '70 books/a book.txt\n5 books/b.txt\n300 books/b.txt\n' >"$marks/written.dat"
+printf '300 b\n5 b\n300 b\n-4 b\n1073741824 b\n12\n7 c\r\n9 d' >"$marks/odd.dat"
 
 # Languages: the bundled ones.
 cp "$top/resources/lang/"*.lang "$out/language/"

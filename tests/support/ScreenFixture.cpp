@@ -2,6 +2,7 @@
 
 #include "core/AppEngine.h"
 #include "core/AppState.h"
+#include "core/Buttons.h"
 #include "core/InputSeam.h"
 #include "core/Program.h"
 #include "core/Shared.h"

@@ -1,0 +1,50 @@
+// chapters: the headings the reader finds in a book, one per line with its byte offset, and their
+// count; for measuring the heading finder on real books.
+//   chapters [--latin1] BOOK
+#include "text/HeadingFinder.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    bool utf8 = true;
+    const char* path = nullptr;
+    for (int i = 1; i < argc; i++) {
+        if (std::string(argv[i]) == "--latin1")
+            utf8 = false;
+        else
+            path = argv[i];
+    }
+    if (!path) {
+        std::fprintf(stderr, "usage: chapters [--latin1] BOOK\n");
+        return 2;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "chapters: cannot read %s\n", path);
+        return 1;
+    }
+    const std::string book((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(book.data());
+    HeadingFinder finder;
+    finder.start(utf8);
+    size_t begin = 0;
+    for (;;) {
+        const size_t feed = book.find('\n', begin);
+        const size_t end = feed == std::string::npos ? book.size() : feed;
+        finder.line(bytes, static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
+        if (feed == std::string::npos)
+            break;
+        begin = feed + 1;
+    }
+    finder.finish();
+    for (uint32_t offset : finder.found()) {
+        const size_t end = book.find_first_of("\r\n", offset);
+        std::printf("%10u  %s\n", offset, book.substr(offset, end - offset).c_str());
+    }
+    std::printf("%zu headings\n", finder.found().size());
+    return 0;
+}

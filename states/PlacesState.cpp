@@ -1,0 +1,76 @@
+#include "states/PlacesState.h"
+
+#include "core/AppEngine.h"
+#include "core/Buttons.h"
+#include "core/Shared.h"
+#include "core/StateIds.h"
+#include "data/Bookmarks.h"
+#include "data/Translation.h"
+#include "graphics/BitmapFont.h"
+#include "gui/Gui.h"
+#include "gui/TextWidget.h"
+#include "states/PlaceWords.h"
+#include "states/ReaderPanel.h"
+#include "text/PlainTextRenderer.h"
+#include "text/Text.h"
+
+#include <cstring>
+
+PlacesState::PlacesState(Kind kind)
+    : ListScreen(reader_panel::LIST_X, reader_panel::TITLED_LIST_Y, reader_panel::LIST_WIDTH,
+        reader_panel::LIST_BOTTOM - reader_panel::TITLED_LIST_Y)
+    , kind(kind)
+{
+}
+
+void PlacesState::draw_backdrop(SDL_Surface* target)
+{
+    reader_panel::draw(target);
+}
+
+void PlacesState::draw_header(SDL_Surface* target)
+{
+    reader_panel::draw_title(target, Translation::get(kind == CHAPTERS ? TR_READER_CHAPTERS : TR_READER_BOOKMARKS));
+}
+
+void PlacesState::refresh()
+{
+    PlainTextRenderer& renderer = *shared::plain_text_renderer;
+    places = kind == CHAPTERS ? renderer.heading_offsets() : shared::bookmarks->of(shared::text->get_filename_string());
+    gui->clear();
+    const int height = shared::text_font->get_height();
+    for (size_t i = 0; i < places.size(); i++) {
+        const std::string text = place_words::describe(renderer, height, places[i]);
+        char* copy = new char[text.size() + 1];
+        std::memcpy(copy, text.c_str(), text.size() + 1);
+        gui->add_widget(new TextWidget(copy, true, false, true));
+    }
+    if (places.empty()) {
+        gui->add_widget(new TextWidget(Translation::get(kind == CHAPTERS ? TR_NO_CHAPTERS : TR_NO_BOOKMARKS), false, true, false));
+        help = Translation::get(TR_BACK_HELP);
+    } else {
+        help = Translation::get(kind == CHAPTERS ? TR_CHAPTERS_HELP : TR_BOOKMARKS_HELP);
+    }
+}
+
+void PlacesState::on_button_down(int button)
+{
+    gui->on_button_down(button);
+    const int selected = places.empty() ? -1 : gui->get_selected();
+    if (button == BUTTON_X) {
+        engine->change_to_state(STATE_READER_MENU);
+        return;
+    }
+    if (button == BUTTON_B && selected >= 0) {
+        shared::plain_text_renderer->go_to_offset(places[selected]);
+        engine->change_to_state(STATE_READER);
+        return;
+    }
+    if (button == BUTTON_A && selected >= 0 && kind == BOOKMARKS) {
+        shared::bookmarks->remove(shared::text->get_filename_string(), places[selected]);
+        refresh();
+        // The entry that took the removed one's place stays selected.
+        gui->set_selected(selected < static_cast<int>(places.size()) ? selected : static_cast<int>(places.size()) - 1);
+    }
+    redraw();
+}

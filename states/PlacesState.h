@@ -1,0 +1,33 @@
+#pragma once
+
+#include "states/ListScreen.h"
+
+#include <stdint.h>
+#include <vector>
+
+// A list of places in the open book, over the page: its chapters, found while it was laid out, or
+// its bookmarks. Each shows its per cent and the first words of its line; B goes there, on a
+// bookmark A removes it, X goes back to the reader's menu.
+class PlacesState : public ListScreen {
+public:
+    enum Kind {
+        CHAPTERS,
+        BOOKMARKS
+    };
+
+    explicit PlacesState(Kind kind);
+
+    void on_button_down(int button);
+    void refresh();
+
+    // The byte offsets of the places listed, top to bottom.
+    const std::vector<uint32_t>& get_places() const { return places; }
+
+protected:
+    void draw_backdrop(SDL_Surface* target);
+    void draw_header(SDL_Surface* target);
+
+private:
+    Kind kind;
+    std::vector<uint32_t> places;
+};

@@ -1,0 +1,157 @@
+#include "states/ReaderMenuState.h"
+
+#include "core/AppEngine.h"
+#include "core/Buttons.h"
+#include "core/Shared.h"
+#include "core/StateIds.h"
+#include "data/Bookmarks.h"
+#include "data/Options.h"
+#include "gui/Gui.h"
+#include "gui/TextWidget.h"
+#include "states/BookRelayout.h"
+#include "states/ReaderPanel.h"
+#include "states/ReaderState.h"
+#include "states/TypeSizes.h"
+#include "text/PlainTextRenderer.h"
+#include "text/Text.h"
+
+#include <cstring>
+
+namespace {
+
+const char* const ENCODING_NAMES[] = { "iso8859-1", "utf8" };
+
+char* copy_of(const std::string& text)
+{
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+}
+
+ReaderMenuState::ReaderMenuState()
+    : ListScreen(reader_panel::LIST_X, reader_panel::UNTITLED_LIST_Y, reader_panel::LIST_WIDTH,
+        reader_panel::LIST_BOTTOM - reader_panel::UNTITLED_LIST_Y)
+{
+}
+
+void ReaderMenuState::draw_backdrop(SDL_Surface* target)
+{
+    reader_panel::draw(target);
+}
+
+bool ReaderMenuState::can_act(ReaderAction action) const
+{
+    switch (action) {
+    case READER_SMALLER_TYPE:
+        return !smaller_font.empty();
+    case READER_LARGER_TYPE:
+        return !larger_font.empty();
+    default:
+        return true;
+    }
+}
+
+bool ReaderMenuState::is_on(ReaderAction action) const
+{
+    if (action == READER_BOOKMARK_HERE)
+        return shared::bookmarks->has(shared::text->get_filename_string(), shared::plain_text_renderer->top_offset());
+    return false;
+}
+
+std::string ReaderMenuState::text_of(const ReaderMenuEntry& entry) const
+{
+    const int id = entry.text_when_on >= 0 && is_on(entry.action) ? entry.text_when_on : entry.text;
+    std::string text = Translation::get(id);
+    if (entry.action == READER_ENCODING)
+        text += std::string(" ") + ENCODING_NAMES[shared::text->get_encoding() == 0 ? 0 : 1];
+    return text;
+}
+
+// Rebuilt on every visit: the bookmark entry and the sizes follow the page and the font.
+void ReaderMenuState::refresh()
+{
+    const std::vector<type_sizes::FontSize> fonts = type_sizes::list("fonts");
+    smaller_font = type_sizes::next(shared::options->get_font(), fonts, false);
+    larger_font = type_sizes::next(shared::options->get_font(), fonts, true);
+    gui->clear();
+    actions.clear();
+    for (int i = 0; i < READER_MENU_SIZE; i++) {
+        if (!can_act(READER_MENU[i].action))
+            continue;
+        gui->add_widget(new TextWidget(copy_of(text_of(READER_MENU[i])), true, true, true));
+        actions.push_back(READER_MENU[i].action);
+    }
+    help = Translation::get(TR_READER_MENU_HELP);
+}
+
+void ReaderMenuState::on_button_down(int button)
+{
+    gui->on_button_down(button);
+    if (button == BUTTON_X || button == BUTTON_START) {
+        engine->change_to_state(STATE_READER);
+        return;
+    }
+    const int selected = gui->get_selected();
+    if (button == BUTTON_B && selected >= 0 && selected < static_cast<int>(actions.size())) {
+        act(actions[selected]);
+        return;
+    }
+    redraw();
+}
+
+void ReaderMenuState::act(ReaderAction action)
+{
+    const std::string book = shared::text->get_filename_string();
+    const uint32_t top = shared::plain_text_renderer->top_offset();
+    switch (action) {
+    case READER_GO_TO:
+        engine->change_to_state(STATE_GO_TO);
+        return;
+    case READER_BEGINNING:
+        shared::text->go_to_line(0);
+        break;
+    case READER_END:
+        shared::text->go_to_percent(100.0f);
+        break;
+    case READER_CHAPTERS:
+        engine->change_to_state(STATE_CHAPTERS);
+        return;
+    case READER_BOOKMARKS:
+        engine->change_to_state(STATE_BOOKMARKS);
+        return;
+    case READER_BOOKMARK_HERE:
+        if (shared::bookmarks->has(book, top)) {
+            shared::bookmarks->remove(book, top);
+            ReaderState::say(TR_BOOKMARK_REMOVED);
+        } else {
+            shared::bookmarks->add(book, top);
+            ReaderState::say(TR_BOOKMARK_ADDED);
+        }
+        break;
+    case READER_ENCODING: {
+        shared::text->set_file(book, shared::text->get_encoding() == 0 ? 1 : 0);
+        BookRelayout relayout;
+        relayout.run();
+        break;
+    }
+    case READER_SMALLER_TYPE:
+        change_type(false);
+        break;
+    case READER_LARGER_TYPE:
+        change_type(true);
+        break;
+    case READER_BACK:
+        break;
+    }
+    engine->change_to_state(STATE_READER);
+}
+
+// Kept like a font chosen in the font chooser: in the options, saved with them.
+void ReaderMenuState::change_type(bool larger)
+{
+    shared::options->set_font(larger ? larger_font : smaller_font);
+    BookRelayout relayout;
+    relayout.run();
+}

@@ -1,0 +1,32 @@
+#include "states/ReaderPanel.h"
+
+#include "core/Shared.h"
+#include "graphics/BitmapFont.h"
+#include "gui/GuiSkin.h"
+#include "text/Text.h"
+
+namespace reader_panel {
+
+void draw(SDL_Surface* target)
+{
+    shared::text->render(target);
+    SDL_Rect panel;
+    panel.x = X;
+    panel.y = Y;
+    panel.w = WIDTH;
+    panel.h = HEIGHT;
+    // The colour the skin's big font was drawn on, which is the skin's own ground.
+    const SDL_Color ground = GuiSkin::get_big_font()->get_bg_color();
+    SDL_FillRect(target, &panel, SDL_MapRGB(target->format, ground.r, ground.g, ground.b));
+    GuiSkin::draw_selection(target, X, Y, WIDTH, 1);
+    GuiSkin::draw_selection(target, X, Y, 1, HEIGHT);
+    GuiSkin::draw_selection(target, X + WIDTH - 1, Y, 1, HEIGHT);
+}
+
+void draw_title(SDL_Surface* target, const char* title)
+{
+    if (title)
+        GuiSkin::get_big_font()->draw_utf8(title, target, X + WIDTH / 2, TITLE_Y, true, false);
+}
+
+}
