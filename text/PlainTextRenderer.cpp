@@ -254,3 +254,31 @@ float PlainTextRenderer::get_percent()
         return 0.0f;
     return static_cast<float>(position) / static_cast<float>(max_position) * 100.0f;
 }
+
+uint32_t PlainTextRenderer::top_offset() const
+{
+    const int h = font ? font->get_height() : 0;
+    if (h <= 0 || index.count() == 0)
+        return 0;
+    int line = position / h;
+    if (line < 0)
+        line = 0;
+    if (line >= index.count())
+        line = index.count() - 1;
+    return index.at(line).start();
+}
+
+void PlainTextRenderer::go_to_offset(uint32_t offset)
+{
+    // The last line that starts at or before the offset holds it; lines start in document order.
+    int low = 0;
+    int high = index.count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (index.at(middle).start() <= offset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    go_to_line(low > 0 ? static_cast<unsigned long>(low - 1) : 0);
+}

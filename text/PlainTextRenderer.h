@@ -41,6 +41,11 @@ public:
     int get_line_count() const { return index.count(); }
     // Laid-out line `index` with its characters; valid until the next call or the next draw.
     const LineInfo* get_line(int index) const;
+    // The byte offset in the document of the line at the top of the page; 0 when nothing is laid out.
+    uint32_t top_offset() const;
+    // Puts the line that holds byte `offset` of the document at the top of the page, as far as
+    // scrolling reaches.
+    void go_to_offset(uint32_t offset);
 
 private:
     // Lays out the source lines in the kept bytes from `from` to their end.

@@ -11,7 +11,7 @@ top="$(cd "$(dirname "$0")/../.." && pwd)"
 seconds="${1:-30}"
 shift || true
 build="${FUZZ_BUILD:-$top/build-fuzz}"
-all=(bmp_picture bmp_font unicode book options history language skin_colour path_cfg clock_request)
+all=(bmp_picture bmp_font unicode book options history language skin_colour path_cfg clock_request place_store)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 
@@ -20,7 +20,7 @@ max_len() {
     bmp_font) echo 16384 ;;
     book) echo 8192 ;;
     bmp_picture | unicode | language) echo 4096 ;;
-    history) echo 2048 ;;
+    history | place_store) echo 2048 ;;
     options | path_cfg) echo 512 ;;
     skin_colour) echo 256 ;;
     *) echo 64 ;;
