@@ -1,5 +1,6 @@
 #include "core/ResourceFallback.h"
 
+#include "data/OptionTable.h"
 #include "data/Translation.h"
 #include "data/WholeFile.h"
 #include "graphics/BitmapFont.h"
@@ -53,10 +54,16 @@ bool language_works(const std::string& name)
     return util::read_whole_file("lang/" + name + ".lang", &contents) && !contents.empty();
 }
 
-const Kind SKIN { "skin", "skins/", "/", "Chocolate", "the built-in font for the texts", true, skin_works };
-const Kind FONT { "font", "fonts/", ".bmp", "DejaVu_Serif", "the built-in font", false, font_works };
-const Kind LANGUAGE {
-    "language", "lang/", ".lang", "Castellano", "the built-in Castellano texts", false, language_works
+const Kind SKIN = {
+    "skin", "skins/", "/", option_table::spec(OPTION_SKIN).default_name, "the built-in font for the texts", true,
+    skin_works
+};
+const Kind FONT = {
+    "font", "fonts/", ".bmp", option_table::spec(OPTION_FONT).default_name, "the built-in font", false, font_works
+};
+const Kind LANGUAGE = {
+    "language", "lang/", ".lang", option_table::spec(OPTION_LANG).default_name, "the built-in Castellano texts", false,
+    language_works
 };
 
 // The names of the kind's folder, sorted, so that the choice does not depend on the listing order.

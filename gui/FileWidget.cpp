@@ -8,9 +8,9 @@ FileWidget::FileWidget(const std::string& folder, const std::string& name, bool 
     : folder(folder)
     , name(name)
     , directory(is_directory)
+    , encoding(0)
 {
     set_icon(icon, false);
-    encoding = 0;
     set_text1(util::utf8_to_unicode(name.c_str()), true);
     build_hint();
 }
@@ -35,7 +35,7 @@ void FileWidget::build_hint()
         if (name == "..")
             set_text2(util::utf8_to_unicode(Translation::get(TR_FILE_HINT_UP)), true);
         else
-            set_text2(nullptr, false);
+            set_text2(NULL, false);
         return;
     }
     std::string hint = Translation::get(TR_FILE_ENCODING);

@@ -13,9 +13,9 @@ public:
     bool is_directory() const { return directory; }
     int get_encoding() const { return encoding; }
     void set_encoding(int value);
-    bool on_button_down(int button) override;
-    bool on_button_up(int) override { return false; }
-    bool is_selectable() override { return true; }
+    bool on_button_down(int button);
+    bool on_button_up(int) { return false; }
+    bool is_selectable() { return true; }
 
 private:
     void build_hint();
@@ -23,5 +23,5 @@ private:
     std::string folder;
     std::string name;
     bool directory;
-    int encoding { 0 };
+    int encoding;
 };

@@ -16,22 +16,21 @@ class Options;
 class PlainTextRenderer : public TextRenderer {
 public:
     explicit PlainTextRenderer(Options* options);
-    ~PlainTextRenderer() override = default;
 
-    void reset() override;
-    void add_line(std::string line, int encoding) override;
-    void add_book(BookBytes& book, int encoding) override;
-    void set_font(BitmapFont* font) override { this->font = font; }
-    void set_viewport_width(int width) override { viewport_width = width; }
-    void set_viewport_height(int height) override;
-    void render(SDL_Surface* target) override;
-    void next_line() override;
-    void prev_line() override;
-    void next_page() override;
-    void prev_page() override;
-    void go_to_line(unsigned long line) override;
-    void go_to_percent(float percent) override;
-    float get_percent() override;
+    void reset();
+    void add_line(std::string line, int encoding);
+    void add_book(BookBytes& book, int encoding);
+    void set_font(BitmapFont* font) { this->font = font; }
+    void set_viewport_width(int width) { viewport_width = width; }
+    void set_viewport_height(int height);
+    void render(SDL_Surface* target);
+    void next_line();
+    void prev_line();
+    void next_page();
+    void prev_page();
+    void go_to_line(unsigned long line);
+    void go_to_percent(float percent);
+    float get_percent();
 
     void scroll_by(int pixels);
 
@@ -55,17 +54,17 @@ private:
     // Decodes a laid-out line into the shown line; false when there is no memory to hold it.
     bool show(int line) const;
 
-    int viewport_width { 0 };
-    int viewport_height { 0 };
-    int lines_per_page { 0 };
-    int position { 0 };
-    int max_position { 0 };
-    Options* options { nullptr };
-    BitmapFont* font { nullptr };
+    int viewport_width;
+    int viewport_height;
+    int lines_per_page;
+    int position;
+    int max_position;
+    Options* options;
+    BitmapFont* font;
 
     // What the last reset laid out with: the font measuring and the width of the column.
-    BitmapFont* layout_font { nullptr };
-    int layout_width { 0 };
+    BitmapFont* layout_font;
+    int layout_width;
     // The document's bytes and where each laid-out line lies in them.
     BookBytes text;
     LineIndex index;

@@ -11,7 +11,7 @@ class BitmapFont;
 // The open document: which file, in which encoding, and the renderer that lays it out.
 class Text {
 public:
-    Text() = default;
+    Text();
 
     void set_renderer(TextRenderer* renderer);
     void set_font(BitmapFont* font);
@@ -37,11 +37,11 @@ public:
     int get_encoding() const { return encoding; }
 
 private:
-    TextRenderer* renderer { nullptr };
+    TextRenderer* renderer;
     std::string filename;
-    BitmapFont* font { nullptr };
-    int viewport_width { 0 };
-    int viewport_height { 0 };
-    int encoding { 0 };
+    BitmapFont* font;
+    int viewport_width;
+    int viewport_height;
+    int encoding;
     LoadProgress progress;
 };
