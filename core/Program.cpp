@@ -9,6 +9,7 @@
 #include "data/AtomicFile.h"
 #include "data/History.h"
 #include "data/Options.h"
+#include "data/PlaceStore.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "gui/CheckBoxWidget.h"
@@ -71,6 +72,7 @@ void remove_interrupted_saves()
     util::remove_interrupted_write(Options::VELLUM_FILE);
     util::remove_interrupted_write(Options::READING_FILE);
     util::remove_interrupted_write("history.dat");
+    util::remove_interrupted_write(PlaceStore::FILE_NAME);
     util::remove_interrupted_write(SelectorState::PATH_FILE);
 }
 
@@ -101,6 +103,8 @@ void create_document_objects()
     shared::text->set_viewport_height(ScreenLayout::HEIGHT);
     shared::history = new History();
     shared::history->load();
+    shared::places = new PlaceStore(PlaceStore::FILE_NAME);
+    shared::places->load();
 }
 
 int start_up()
@@ -138,6 +142,7 @@ void shut_down()
     destroy(shared::plain_text_renderer);
     destroy(shared::options);
     destroy(shared::history);
+    destroy(shared::places);
     // The document only refers to the renderer and the font; freeing it as well leaves nothing
     // behind when the console menu cannot be started and the process returns.
     destroy(shared::text);

@@ -11,4 +11,5 @@ AppEngine* app = NULL;
 BitmapFont* text_font = NULL;
 SDL_Surface* screen = NULL;
 SDL_Joystick* joystick = NULL;
+PlaceStore* places = NULL;
 }

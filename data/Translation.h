@@ -36,7 +36,11 @@ enum TranslationId {
     TR_HISTORY_FOLDER = 28,
     TR_HISTORY_PERCENT = 29,
     TR_PREFS_SKIN = 30,
-    TR_COUNT = 31
+    TR_PREFS_RESUME = 31,
+    TR_PREFS_SORT_LISTS = 32,
+    TR_PREFS_TURN_SECONDS = 33,
+    TR_READER_TURNING = 34,
+    TR_COUNT = 35
 };
 
 // The interface texts of the current language, read from lang/<name>.lang.

@@ -1,16 +1,16 @@
 #include "states/AutoTurn.h"
 
-const int AutoTurn::SHORTEST;
-const int AutoTurn::LONGEST;
 const int AutoTurn::STEP_CHANGE;
-const int AutoTurn::DEFAULT_INTERVAL;
 const Uint32 AutoTurn::NOT_RUNNING;
 
-AutoTurn::AutoTurn()
-    : running(false)
+AutoTurn::AutoTurn(int shortest, int longest, int interval)
+    : shortest(shortest)
+    , longest(longest)
+    , running(false)
     , last_turn(0)
-    , interval(DEFAULT_INTERVAL)
+    , interval(shortest)
 {
+    set_interval(interval);
 }
 
 void AutoTurn::start(Uint32 now)
@@ -44,10 +44,10 @@ Uint32 AutoTurn::wait(Uint32 now) const
 
 void AutoTurn::set_interval(int seconds)
 {
-    if (seconds < SHORTEST)
-        seconds = SHORTEST;
-    if (seconds > LONGEST)
-        seconds = LONGEST;
+    if (seconds < shortest)
+        seconds = shortest;
+    if (seconds > longest)
+        seconds = longest;
     interval = seconds;
 }
 

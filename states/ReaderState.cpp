@@ -6,11 +6,15 @@
 #include "core/Shared.h"
 #include "data/History.h"
 #include "data/Options.h"
+#include "data/PlaceStore.h"
+#include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "gui/GuiSkin.h"
+#include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
 #include <cstdio>
+#include <string>
 
 const int ReaderState::STATUS_Y;
 const int ReaderState::STATUS_HEIGHT;
@@ -21,9 +25,20 @@ const Uint32 ReaderState::FIRST_REPEAT_DELAY;
 const Uint32 ReaderState::REPEAT_STEP;
 const Uint32 ReaderState::SHORTEST_REPEAT_DELAY;
 
+namespace {
+
+int position()
+{
+    return shared::plain_text_renderer->get_position();
+}
+
+}
+
 ReaderState::ReaderState()
     : last_step_time(0)
     , repeat_delay(0)
+    , turn(option_table::spec(OPTION_TURN_SECONDS).min, option_table::spec(OPTION_TURN_SECONDS).max,
+          option_table::spec(OPTION_TURN_SECONDS).default_number)
 {
 }
 
@@ -32,19 +47,33 @@ void ReaderState::think(bool first_pass)
     if (first_pass) {
         repeat_delay = 0;
         last_step_time = InputSeam::ticks();
+        save_timer.clear();
+        turn.stop();
+        turn.set_interval(shared::options->get_turn_seconds());
         apply_status_setting();
         redraw();
     }
+    step_held_movement();
+    turn_page_when_due();
+    if (save_timer.due(InputSeam::ticks()))
+        record_place();
+}
 
+void ReaderState::step_held_movement()
+{
     Movement movement = held_movement();
     if (movement == MOVE_NONE) {
         repeat_delay = 0;
         return;
     }
+    if (turn.is_running())
+        stop_turning();
     // Measured as elapsed time, so the pace survives the clock wrapping around.
     if (InputSeam::ticks() - last_step_time < repeat_delay)
         return;
+    const int before = position();
     move(movement);
+    note_move(before, InputSeam::ticks());
     redraw();
     last_step_time = InputSeam::ticks();
     if (repeat_delay == 0)
@@ -55,13 +84,21 @@ void ReaderState::think(bool first_pass)
         repeat_delay = SHORTEST_REPEAT_DELAY;
 }
 
-// While a movement button is held the loop must be back when the next step falls due.
+// The loop must be back when the next step of a held button, the next page turned by itself or
+// the recording of the place falls due, whichever comes first.
 Uint32 ReaderState::rest_limit() const
 {
-    if (held_movement() == MOVE_NONE)
-        return NO_REST_LIMIT;
-    const Uint32 elapsed = InputSeam::ticks() - last_step_time;
-    return elapsed >= repeat_delay ? 0 : repeat_delay - elapsed;
+    const Uint32 now = InputSeam::ticks();
+    Uint32 limit = NO_REST_LIMIT;
+    if (held_movement() != MOVE_NONE) {
+        const Uint32 elapsed = now - last_step_time;
+        limit = elapsed >= repeat_delay ? 0 : repeat_delay - elapsed;
+    }
+    if (turn.is_running() && turn.wait(now) < limit)
+        limit = turn.wait(now);
+    if (save_timer.has_unsaved() && save_timer.wait(now) < limit)
+        limit = save_timer.wait(now);
+    return limit;
 }
 
 // With several movement buttons held, the first of these wins.
@@ -99,15 +136,74 @@ void ReaderState::move(Movement movement)
     }
 }
 
+void ReaderState::note_move(int before, Uint32 now)
+{
+    if (position() != before)
+        save_timer.moved(now);
+}
+
+// A page that no longer moves is the end of the book: the turning stops there.
+void ReaderState::turn_page_when_due()
+{
+    const Uint32 now = InputSeam::ticks();
+    if (!turn.due(now))
+        return;
+    const int before = position();
+    shared::text->next_page();
+    if (position() == before) {
+        stop_turning();
+        return;
+    }
+    turn.turned(now);
+    note_move(before, now);
+    redraw();
+}
+
+void ReaderState::start_turning()
+{
+    turn.start(InputSeam::ticks());
+    apply_status_setting();
+    redraw();
+}
+
+void ReaderState::stop_turning()
+{
+    turn.stop();
+    apply_status_setting();
+    redraw();
+}
+
+void ReaderState::record_place()
+{
+    const float percent = shared::text->get_percent();
+    shared::history->add(shared::text->get_filename(), percent);
+    if (shared::options->get_resume()) {
+        const Place place(shared::plain_text_renderer->top_offset(), Place::hundredths_of(percent));
+        shared::places->remember(shared::text->get_filename_string(), place);
+        shared::places->save();
+    }
+    save_timer.clear();
+}
+
+void ReaderState::on_quit()
+{
+    record_place();
+}
+
+bool ReaderState::shows_status() const
+{
+    return shared::options->get_showstatus() || turn.is_running();
+}
+
 void ReaderState::apply_status_setting()
 {
-    shared::text->set_viewport_height(shared::options->get_showstatus() ? STATUS_Y : SCREEN_HEIGHT);
+    shared::text->set_viewport_height(shows_status() ? STATUS_Y : SCREEN_HEIGHT);
 }
 
 void ReaderState::redraw()
 {
     shared::text->render(shared::screen);
-    if (shared::options->get_showstatus())
+    if (shows_status())
         draw_status_line();
     SDL_Flip(shared::screen);
 }
@@ -128,16 +224,51 @@ void ReaderState::draw_status_line()
     char percent[64];
     std::snprintf(percent, sizeof percent, "%2.2f%%", shared::text->get_percent());
     font->draw_text(percent, shared::screen, 0, STATUS_Y, false, false);
+    if (turn.is_running())
+        draw_turn_interval();
+}
+
+// At the right end, on a stretch of bar of its own so that a long name does not run under it.
+void ReaderState::draw_turn_interval()
+{
+    BitmapFont* font = GuiSkin::get_small_font();
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, " %d s", turn.get_interval());
+    const std::string text = std::string(Translation::get(TR_READER_TURNING)) + seconds;
+    const int padding = 4;
+    const int width = font->get_width_utf8(text.c_str()) + 2 * padding;
+    SDL_Color colour = font->get_bg_color();
+    SDL_Rect box;
+    box.x = static_cast<Sint16>(SCREEN_WIDTH - width);
+    box.y = STATUS_Y;
+    box.w = static_cast<Uint16>(width);
+    box.h = STATUS_HEIGHT;
+    SDL_FillRect(shared::screen, &box, SDL_MapRGB(shared::screen->format, colour.r, colour.g, colour.b));
+    font->draw_utf8(text.c_str(), shared::screen, box.x + padding, STATUS_Y, false, false);
 }
 
 void ReaderState::on_button_down(int button)
 {
     if (button == BUTTON_START) {
-        shared::history->add(shared::text->get_filename(), shared::text->get_percent());
+        turn.stop();
+        record_place();
         engine->change_to_state(STATE_MENU);
     } else if (button == BUTTON_X) {
         shared::options->set_showstatus(!shared::options->get_showstatus());
         apply_status_setting();
+        redraw();
+    } else if (button == BUTTON_B) {
+        if (turn.is_running())
+            stop_turning();
+        else
+            start_turning();
+    } else if ((button == BUTTON_VOLUP || button == BUTTON_VOLDOWN) && turn.is_running()) {
+        // Kept with the other options, saved when they are.
+        if (button == BUTTON_VOLUP)
+            turn.lengthen();
+        else
+            turn.shorten();
+        shared::options->set_turn_seconds(turn.get_interval());
         redraw();
     }
 }

@@ -11,6 +11,9 @@
 namespace {
 
 const Uint32 STARTS[] = { 1000, 0xFFFFFFFFu - 700 };
+// The bounds and the starting interval of the reader's page turn.
+const int SHORTEST = 2;
+const int LONGEST = 120;
 
 }
 
@@ -77,9 +80,8 @@ TEST(AutoTurn, TurnsEachIntervalFromTheLastTurnUntilStopped)
 {
     for (Uint32 start : STARTS) {
         SCOPED_TRACE(start);
-        AutoTurn turn;
-        EXPECT_EQ(turn.get_interval(), AutoTurn::DEFAULT_INTERVAL);
-        turn.set_interval(5);
+        AutoTurn turn(SHORTEST, LONGEST, 5);
+        EXPECT_EQ(turn.get_interval(), 5);
         EXPECT_FALSE(turn.due(start + 100000));
         EXPECT_EQ(turn.wait(start), AutoTurn::NOT_RUNNING);
 
@@ -105,7 +107,8 @@ TEST(AutoTurn, TurnsEachIntervalFromTheLastTurnUntilStopped)
 
 TEST(AutoTurn, IntervalStepsBySecondsThenFivesWithinTwoTo120)
 {
-    AutoTurn turn;
+    AutoTurn turn(SHORTEST, LONGEST, 300);
+    EXPECT_EQ(turn.get_interval(), LONGEST);
     std::vector<int> shorter;
     turn.set_interval(30);
     for (int i = 0; i < 22; i++) {
@@ -124,7 +127,7 @@ TEST(AutoTurn, IntervalStepsBySecondsThenFivesWithinTwoTo120)
                           110, 115, 120, 120, 120 }));
 
     turn.set_interval(0);
-    EXPECT_EQ(turn.get_interval(), AutoTurn::SHORTEST);
+    EXPECT_EQ(turn.get_interval(), SHORTEST);
     turn.set_interval(1000);
-    EXPECT_EQ(turn.get_interval(), AutoTurn::LONGEST);
+    EXPECT_EQ(turn.get_interval(), LONGEST);
 }
