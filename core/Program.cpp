@@ -1,11 +1,11 @@
 #include "core/Program.h"
 #include "core/AppEngine.h"
-#include "core/Buttons.h"
 #include "core/ConsoleMenu.h"
 #include "core/Hardware.h"
 #include "core/ResourceFallback.h"
 #include "core/ScreenLayout.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/AtomicFile.h"
 #include "data/History.h"
 #include "data/Options.h"
@@ -76,20 +76,40 @@ void remove_interrupted_saves()
     util::remove_interrupted_write(SelectorState::PATH_FILE);
 }
 
-void register_screens()
+template<typename Screen>
+AppState* make_screen()
 {
-    shared::app = new AppEngine(10);
-    shared::app->add_state(new MenuState(), STATE_MENU);
-    shared::app->add_state(new SelectorState(), STATE_SELECTOR);
-    shared::app->add_state(new LoadingState(), STATE_LOADING);
-    shared::app->add_state(new ReaderState(), STATE_READER);
-    shared::app->add_state(new PreferencesState(), STATE_PREFERENCES);
-    shared::app->add_state(new ChooseFontState(), STATE_CHOOSE_FONT);
-    shared::app->add_state(new HistoryState(), STATE_HISTORY);
-    shared::app->add_state(new ChooseLangState(), STATE_CHOOSE_LANG);
-    shared::app->add_state(new ChooseSkinState(), STATE_CHOOSE_SKIN);
+    return new Screen();
 }
 
+// Every screen of the program, registered in this order.
+const ScreenMaker SCREENS[] = {
+    { STATE_MENU, make_screen<MenuState> },
+    { STATE_SELECTOR, make_screen<SelectorState> },
+    { STATE_LOADING, make_screen<LoadingState> },
+    { STATE_READER, make_screen<ReaderState> },
+    { STATE_PREFERENCES, make_screen<PreferencesState> },
+    { STATE_CHOOSE_FONT, make_screen<ChooseFontState> },
+    { STATE_HISTORY, make_screen<HistoryState> },
+    { STATE_CHOOSE_LANG, make_screen<ChooseLangState> },
+    { STATE_CHOOSE_SKIN, make_screen<ChooseSkinState> },
+};
+
+}
+
+int register_screens(AppEngine* engine, const ScreenMaker* screens, int count)
+{
+    int refused = 0;
+    for (int i = 0; i < count; i++) {
+        AppState* screen = screens[i].make();
+        if (!engine->add_state(screen, screens[i].id)) {
+            fprintf(stderr, "vellum: screen %d refused: its id is beyond the screen count or already taken\n",
+                screens[i].id);
+            delete screen;
+            refused++;
+        }
+    }
+    return refused;
 }
 
 void create_document_objects()
@@ -131,7 +151,8 @@ int start_up()
     fallback::apply_language(shared::options->get_lang());
     fallback::check_document_font(shared::options->get_font());
     create_document_objects();
-    register_screens();
+    shared::app = new AppEngine(STATE_COUNT);
+    register_screens(shared::app, SCREENS, static_cast<int>(sizeof SCREENS / sizeof SCREENS[0]));
     return 0;
 }
 

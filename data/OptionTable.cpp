@@ -1,6 +1,6 @@
 #include "data/OptionTable.h"
 
-#include "core/Buttons.h"
+#include "core/StateIds.h"
 #include "data/Translation.h"
 
 namespace {

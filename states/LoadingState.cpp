@@ -1,16 +1,17 @@
 #include "states/LoadingState.h"
 
 #include "core/AppEngine.h"
-#include "core/Buttons.h"
 #include "core/Hardware.h"
 #include "core/ResourceFallback.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/History.h"
 #include "data/Options.h"
 #include "data/PlaceStore.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "gui/GuiSkin.h"
+#include "states/ReaderState.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
@@ -36,8 +37,13 @@ void LoadingState::think(bool first_pass)
     shared::text->set_progress(on_progress, this);
     shared::text->load();
     shared::text->set_progress(NULL, NULL);
-    restore_position();
     util::hw_set_cpu(50);
+    if (shared::text->book_lost()) {
+        engine->change_to_state(STATE_SELECTOR);
+        return;
+    }
+    ReaderState::apply_status_setting();
+    restore_position();
     engine->change_to_state(STATE_READER);
 }
 

@@ -3,6 +3,7 @@
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/Options.h"
 #include "data/Translation.h"
 #include "graphics/Unicode.h"

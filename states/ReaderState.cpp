@@ -4,6 +4,7 @@
 #include "core/Buttons.h"
 #include "core/InputSeam.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/History.h"
 #include "data/Options.h"
 #include "data/PlaceStore.h"
@@ -50,7 +51,7 @@ void ReaderState::think(bool first_pass)
         save_timer.clear();
         turn.stop();
         turn.set_interval(shared::options->get_turn_seconds());
-        apply_status_setting();
+        apply_page_height();
         redraw();
     }
     step_held_movement();
@@ -162,19 +163,22 @@ void ReaderState::turn_page_when_due()
 void ReaderState::start_turning()
 {
     turn.start(InputSeam::ticks());
-    apply_status_setting();
+    apply_page_height();
     redraw();
 }
 
 void ReaderState::stop_turning()
 {
     turn.stop();
-    apply_status_setting();
+    apply_page_height();
     redraw();
 }
 
 void ReaderState::record_place()
 {
+    // A book cut short while it was read has no place left to keep.
+    if (shared::text->book_lost())
+        return;
     const float percent = shared::text->get_percent();
     shared::history->add(shared::text->get_filename(), percent);
     if (shared::options->get_resume()) {
@@ -197,12 +201,24 @@ bool ReaderState::shows_status() const
 
 void ReaderState::apply_status_setting()
 {
+    shared::text->set_viewport_height(shared::options->get_showstatus() ? STATUS_Y : SCREEN_HEIGHT);
+}
+
+void ReaderState::apply_page_height()
+{
     shared::text->set_viewport_height(shows_status() ? STATUS_Y : SCREEN_HEIGHT);
 }
 
 void ReaderState::redraw()
 {
     shared::text->render(shared::screen);
+    // A book cut short while it is read leaves what was drawn of the page on the screen, and the
+    // reader goes back to the file list, writing nothing.
+    if (shared::text->book_lost()) {
+        SDL_Flip(shared::screen);
+        engine->change_to_state(STATE_SELECTOR);
+        return;
+    }
     if (shows_status())
         draw_status_line();
     SDL_Flip(shared::screen);
@@ -255,7 +271,7 @@ void ReaderState::on_button_down(int button)
         engine->change_to_state(STATE_MENU);
     } else if (button == BUTTON_X) {
         shared::options->set_showstatus(!shared::options->get_showstatus());
-        apply_status_setting();
+        apply_page_height();
         redraw();
     } else if (button == BUTTON_B) {
         if (turn.is_running())

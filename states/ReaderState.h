@@ -23,6 +23,9 @@ public:
     void on_quit();
 
     void redraw();
+    // Sizes the page for the status line as the options have it. The loading screen does so too,
+    // before it goes back to a remembered per cent, so that the per cent lands on the page shown.
+    static void apply_status_setting();
 
     Uint32 get_repeat_delay() const { return repeat_delay; }
     bool is_turning() const { return turn.is_running(); }
@@ -61,7 +64,7 @@ private:
     void record_place();
     // The status line shows while the options ask for it and while the pages turn by themselves.
     bool shows_status() const;
-    void apply_status_setting();
+    void apply_page_height();
     void draw_status_line();
     void draw_turn_interval();
 

@@ -3,9 +3,11 @@
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/AtomicFile.h"
 #include "data/History.h"
 #include "data/Options.h"
+#include "data/ParentFolder.h"
 #include "data/PlaceStore.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
@@ -149,13 +151,12 @@ bool SelectorState::file_selected() const
 
 std::string SelectorState::go_up()
 {
-    std::string::size_type slash = folder.rfind('/');
+    // A path without any "/" cannot go up.
+    const std::string::size_type slash = folder.rfind('/');
     if (slash == std::string::npos)
         return std::string();
     const std::string left = folder.substr(slash + 1);
-    folder.erase(slash);
-    if (folder.empty())
-        folder = "/";
+    folder = util::parent_folder(folder);
     return left;
 }
 

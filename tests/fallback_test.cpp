@@ -3,6 +3,7 @@
 #include "core/HeadlessSession.h"
 #include "core/ResourceFallback.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/Options.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"

@@ -5,6 +5,7 @@
 #include "core/Buttons.h"
 #include "core/InputSeam.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/Options.h"
 #include "gui/FileWidget.h"
 #include "gui/FontWidget.h"

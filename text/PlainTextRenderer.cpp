@@ -3,6 +3,7 @@
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/Unicode.h"
+#include "text/BusErrorGuard.h"
 #include "text/LineBreaker.h"
 #include "text/Saturate.h"
 
@@ -34,6 +35,7 @@ PlainTextRenderer::PlainTextRenderer(Options* options)
     , max_position(0)
     , options(options)
     , font(NULL)
+    , lost(false)
 {
     reset();
 }
@@ -57,6 +59,7 @@ void PlainTextRenderer::reset()
     LineInfo::set_justify(layout.justify);
 
     position = 0;
+    lost = false;
     fit_page();
 }
 
@@ -86,13 +89,21 @@ void PlainTextRenderer::add_book(BookBytes& book, int encoding)
         text.swap(book);
     else
         text.append(reinterpret_cast<const char*>(book.data()), book.size());
+    LayoutRequest request = { this, from, encoding };
     try {
-        lay_out_from(from, encoding);
+        if (!BusErrorGuard::run(lay_out_guarded, &request))
+            lost = true;
     } catch (const std::bad_alloc&) {
         fit_scroll_range();
         throw;
     }
     fit_scroll_range();
+}
+
+void PlainTextRenderer::lay_out_guarded(void* request)
+{
+    const LayoutRequest* layout = static_cast<const LayoutRequest*>(request);
+    layout->renderer->lay_out_from(layout->from, layout->encoding);
 }
 
 void PlainTextRenderer::lay_out_from(size_t from, int encoding)
@@ -181,9 +192,24 @@ bool PlainTextRenderer::show(int line) const
 
 const LineInfo* PlainTextRenderer::get_line(int index) const
 {
-    if (!show(index))
+    DrawRequest request = { this, NULL, index, false };
+    if (!lost && !BusErrorGuard::run(show_guarded, &request))
+        lost = true;
+    if (!request.shown)
         shown.show(NULL, 0, false);
     return &shown;
+}
+
+void PlainTextRenderer::show_guarded(void* request)
+{
+    DrawRequest* draw = static_cast<DrawRequest*>(request);
+    draw->shown = draw->renderer->show(draw->line);
+}
+
+void PlainTextRenderer::draw_guarded(void* request)
+{
+    const DrawRequest* draw = static_cast<const DrawRequest*>(request);
+    draw->renderer->draw_lines(draw->target);
 }
 
 void PlainTextRenderer::set_viewport_height(int height)
@@ -205,11 +231,19 @@ void PlainTextRenderer::render(SDL_Surface* target)
     if (font)
         bg = font->get_bg_color();
     SDL_FillRect(target, NULL, SDL_MapRGB(target->format, bg.r, bg.g, bg.b));
-    int h = font ? font->get_height() : 0;
+    DrawRequest request = { this, target, 0, false };
+    // A book whose bytes went away shows what was drawn before they did, and then nothing.
+    if (!lost && !BusErrorGuard::run(draw_guarded, &request))
+        lost = true;
+}
+
+void PlainTextRenderer::draw_lines(SDL_Surface* target) const
+{
+    const int h = font ? font->get_height() : 0;
     if (h == 0)
         return;
     int i = position / h;
-    int x = layout.margin >> 1;
+    const int x = layout.margin >> 1;
     for (int y = 0; y + h <= viewport_height && i >= 0 && i < index.count(); y += h, i++) {
         // A line too long to decode in the memory left is not drawn.
         if (show(i))

@@ -32,11 +32,15 @@ public:
     void go_to_line(unsigned long line);
     void go_to_percent(float percent);
     float get_percent();
+    // Whether the file was cut short while it was read: the rest of the document is gone.
+    bool book_lost() const;
     const char* get_filename() const { return filename.c_str(); }
     std::string get_filename_string() const { return filename; }
     int get_encoding() const { return encoding; }
 
 private:
+    void tell_lost() const;
+
     TextRenderer* renderer;
     std::string filename;
     BitmapFont* font;
