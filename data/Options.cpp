@@ -110,15 +110,6 @@ int Options::find_in_reading_cfg(const std::string& name) const
     return -1;
 }
 
-// reading.cfg names only what differs from the defaults: a setting never changed follows its default.
-bool Options::is_default(int option) const
-{
-    const OptionSpec& spec = table.specs[option];
-    if (spec.kind == OPTION_NAME)
-        return names[option] == spec.default_name;
-    return numbers[option] == spec.default_number;
-}
-
 std::string Options::value_text(int option) const
 {
     if (table.specs[option].kind == OPTION_NAME)
@@ -135,7 +126,7 @@ void Options::save()
     for (int option = 0; option < table.count; option++) {
         if (table.specs[option].file == KEPT_IN_VELLUM_CFG)
             vellum_cfg += value_text(option) + "\n";
-        else if (!is_default(option))
+        else
             reading_cfg += std::string(table.specs[option].name) + " " + value_text(option) + "\n";
     }
     // A save that cannot be written is lost silently; the options stay in effect for this run.

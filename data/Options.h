@@ -57,7 +57,6 @@ private:
     void read_reading_cfg(const std::string& text);
     void read_reading_line(const std::string& line);
     int find_in_reading_cfg(const std::string& name) const;
-    bool is_default(int option) const;
     std::string value_text(int option) const;
 
     OptionTable table;

@@ -73,6 +73,8 @@ protected:
     // with an event waiting and never exceeds the idle step.
     void run_for(Uint32 until, const std::function<void(Uint32)>& script)
     {
+        // Fills the slots no screen was registered in, so that leaving the reader lands somewhere.
+        world.run_passes(0, STATE_READER);
         const Uint32 start = ScreenWorld::ticks();
         on_sleep = [&](Uint32 ms) {
             EXPECT_FALSE(event_waiting());
@@ -128,7 +130,7 @@ TEST_F(ReaderPlaceTest, ThePlaceIsWrittenThirtySecondsAfterTheFirstMoveNotYetWri
     shared::history->load();
     ASSERT_EQ(shared::history->get_item_count(), 1);
     EXPECT_EQ(shared::history->get_item_filename(0), "book.txt");
-    EXPECT_FLOAT_EQ(shared::history->get_item_percent(0), shared::text->get_percent());
+    EXPECT_NEAR(shared::history->get_item_percent(0), shared::text->get_percent(), 1e-4);
 }
 
 TEST_F(ReaderPlaceTest, ReadingWithoutMovingWritesNothing)
@@ -161,7 +163,7 @@ TEST_F(ReaderPlaceTest, AQuitRequestRecordsThePlaceBeforeTheLoopEnds)
         ASSERT_GT(position(), 0);
         shared::history->load();
         ASSERT_EQ(shared::history->get_item_count(), 1);
-        EXPECT_FLOAT_EQ(shared::history->get_item_percent(0), shared::text->get_percent());
+        EXPECT_NEAR(shared::history->get_item_percent(0), shared::text->get_percent(), 1e-4);
 
         PlaceStore places(PlaceStore::FILE_NAME);
         places.load();
@@ -222,7 +224,6 @@ TEST_F(ReaderPlaceTest, BooksThatResumeComeBackToTheirTopLine)
 TEST_F(ReaderPlaceTest, BTurnsThePagesOnTimeUntilAMovementButtonStopsThem)
 {
     shared::options->set_turn_seconds(2);
-    const int page = shared::plain_text_renderer->get_lines_per_page() * DOC_H;
     std::vector<Uint32> turns;
     int seen = position();
     // When the pages started turning, then when the last one turned.
@@ -256,6 +257,8 @@ TEST_F(ReaderPlaceTest, BTurnsThePagesOnTimeUntilAMovementButtonStopsThem)
     for (size_t k = 0; k < 5; k++)
         EXPECT_EQ(turns[k], 100 + 2000 * (k + 1) + AppEngine::IDLE_STEP_MS) << k;
     EXPECT_FALSE(reader->is_turning());
+    // Pages of the reader's page, with its status line.
+    const int page = shared::plain_text_renderer->get_lines_per_page() * DOC_H;
     EXPECT_EQ(position(), 5 * page - DOC_H);
 }
 

@@ -20,4 +20,18 @@ OptionTable table()
     return { specs.data(), static_cast<int>(specs.size()) };
 }
 
+std::string program_defaults()
+{
+    std::string lines;
+    for (int option = 0; option < OPTION_COUNT; option++) {
+        const OptionSpec& spec = option_table::spec(option);
+        if (spec.file != KEPT_IN_READING_CFG)
+            continue;
+        lines += std::string(spec.name) + " ";
+        lines += spec.kind == OPTION_NAME ? std::string(spec.default_name) : std::to_string(spec.default_number);
+        lines += "\n";
+    }
+    return lines;
+}
+
 }
