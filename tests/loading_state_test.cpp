@@ -7,6 +7,7 @@
 #include "data/Options.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
+#include "graphics/GlyphTable.h"
 #include "states/LoadingBar.h"
 #include "states/LoadingState.h"
 #include "support/ScreenFixture.h"
@@ -163,7 +164,8 @@ TEST_F(LoadingStateTest, ReopensAtTheTopLineLeftWithOrWithoutTheStatusLine)
 
 TEST_F(LoadingStateTest, EveryVisitReloadsTheFontTheOptionsName)
 {
-    fixture::make_font_bmp(world.path("fonts/Tall.bmp"), std::vector<int>(144, 3), 20, SEPARATOR, PAGE, DOC_INK);
+    fixture::make_font_bmp(world.path("fonts/Tall.bmp"), std::vector<int>(glyph_table::SHORT_SIZE, 3), 20, SEPARATOR, PAGE,
+        DOC_INK);
     load("");
     ASSERT_EQ(shared::text_font->get_height(), DOC_H);
 

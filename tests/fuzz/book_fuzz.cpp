@@ -33,15 +33,15 @@ BitmapFont* fonts[FONTS];
 void make_fonts()
 {
     std::vector<int> varied;
-    for (int k = 0; k < 144; k++)
+    for (int k = 0; k < glyph_table::SHORT_SIZE; k++)
         varied.push_back(1 + (k * 7) % 9);
     fuzz_support::write_font_bmp("varied.bmp", varied, 11);
-    std::vector<int> wide(144, 6);
-    for (int k = 0; k < 144; k += 10)
+    std::vector<int> wide(glyph_table::SHORT_SIZE, 6);
+    for (int k = 0; k < glyph_table::SHORT_SIZE; k += 10)
         wide[k] = 330;
     fuzz_support::write_font_bmp("wide.bmp", wide, 9);
-    fuzz_support::write_font_bmp("thin.bmp", std::vector<int>(144, 1), 3);
-    fuzz_support::write_font_bmp("tall.bmp", std::vector<int>(144, 5), 250);
+    fuzz_support::write_font_bmp("thin.bmp", std::vector<int>(glyph_table::SHORT_SIZE, 1), 3);
+    fuzz_support::write_font_bmp("tall.bmp", std::vector<int>(glyph_table::SHORT_SIZE, 5), 250);
     const char* files[FONTS] = { "varied.bmp", "wide.bmp", "thin.bmp", "tall.bmp" };
     for (int i = 0; i < FONTS; i++) {
         fonts[i] = new BitmapFont();
