@@ -256,7 +256,8 @@ key Down b b
 sleep 1
 alive "reopening tale.txt after switching off"
 shot 16-reader-after-restart
-differing="$(compare -metric AE "$artifacts/15-reader-before-switching-off.png" "$artifacts/16-reader-after-restart.png" null: 2>&1 || true)"
+differing="$(compare -metric AE "$artifacts/15-reader-before-switching-off.png" \
+  "$artifacts/16-reader-after-restart.png" null: 2>&1 || true)"
 [ "$differing" = 0 ] && pass "the history reopened tale.txt at the page shown when it was switched off" \
   || fail "the reopened page differs from the page left in $differing pixels"
 key Return
