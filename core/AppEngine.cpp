@@ -120,8 +120,8 @@ bool AppEngine::event_waiting()
 }
 
 // Presses become button codes for the current screen. A quit request (the window's close button,
-// or SIGTERM, which SDL turns into one) ends the loop as the menu's exit entry does; releases and
-// everything else are dropped.
+// or SIGTERM, which SDL turns into one) lets the current screen keep what it must, then ends the
+// loop as the menu's exit entry does; releases and everything else are dropped.
 void AppEngine::deliver_events()
 {
     SDL_Event event;
@@ -133,6 +133,7 @@ void AppEngine::deliver_events()
         } else if (event.type == SDL_JOYBUTTONDOWN) {
             states[current_state]->on_button_down(event.jbutton.button);
         } else if (event.type == SDL_QUIT) {
+            states[current_state]->on_quit();
             stop();
         }
     }

@@ -14,6 +14,9 @@ public:
     virtual void on_button_down(int) { }
     virtual void on_button_up(int) { }
     virtual void think(bool) { }
+    // The program is asked to end (the window closed, SIGTERM): a screen keeps what must not be
+    // lost; the loop ends after this pass.
+    virtual void on_quit() { }
     // How many milliseconds may pass before think() has work to do again without a press; a
     // screen that only answers presses never needs it sooner than the engine's idle step.
     virtual Uint32 rest_limit() const { return NO_REST_LIMIT; }

@@ -10,6 +10,7 @@
 #include "data/Bookmarks.h"
 #include "data/History.h"
 #include "data/Options.h"
+#include "data/PlaceStore.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "gui/CheckBoxWidget.h"
@@ -76,6 +77,7 @@ void remove_interrupted_saves()
     util::remove_interrupted_write(Options::READING_FILE);
     util::remove_interrupted_write("history.dat");
     util::remove_interrupted_write(BOOKMARKS_FILE);
+    util::remove_interrupted_write(PlaceStore::FILE_NAME);
     util::remove_interrupted_write(SelectorState::PATH_FILE);
 }
 
@@ -138,6 +140,8 @@ void create_document_objects()
     shared::bookmarks->load();
     shared::history = new History();
     shared::history->load();
+    shared::places = new PlaceStore(PlaceStore::FILE_NAME);
+    shared::places->load();
 }
 
 int start_up()
@@ -177,6 +181,7 @@ void shut_down()
     destroy(shared::options);
     destroy(shared::history);
     destroy(shared::bookmarks);
+    destroy(shared::places);
     // The document only refers to the renderer and the font; freeing it as well leaves nothing
     // behind when the console menu cannot be started and the process returns.
     destroy(shared::text);

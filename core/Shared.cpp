@@ -12,4 +12,5 @@ AppEngine* app = NULL;
 BitmapFont* text_font = NULL;
 SDL_Surface* screen = NULL;
 SDL_Joystick* joystick = NULL;
+PlaceStore* places = NULL;
 }

@@ -9,6 +9,7 @@ class Text;
 class PlainTextRenderer;
 class AppEngine;
 class BitmapFont;
+class PlaceStore;
 
 // The program-wide objects; the entry point creates and destroys them.
 namespace shared {
@@ -21,4 +22,5 @@ extern AppEngine* app;
 extern BitmapFont* text_font;
 extern SDL_Surface* screen;
 extern SDL_Joystick* joystick;
+extern PlaceStore* places;
 }

@@ -46,6 +46,12 @@ enum OptionId {
     OPTION_FONT,
     OPTION_LANG,
     OPTION_SKIN,
+    // Books opened from the file list start where they were left (1) or at their beginning (0).
+    OPTION_RESUME,
+    // Lists in sorted order (1) or in the card's order (0).
+    OPTION_SORT_LISTS,
+    // Seconds between the pages of the automatic page turn.
+    OPTION_TURN_SECONDS,
     OPTION_COUNT
 };
 

@@ -38,6 +38,9 @@ public:
     std::string get_font() const { return names[OPTION_FONT]; }
     std::string get_lang() const { return names[OPTION_LANG]; }
     std::string get_skin() const { return names[OPTION_SKIN]; }
+    bool get_resume() const { return numbers[OPTION_RESUME] != 0; }
+    bool get_sort_lists() const { return numbers[OPTION_SORT_LISTS] != 0; }
+    int get_turn_seconds() const { return numbers[OPTION_TURN_SECONDS]; }
 
     void set_justify(bool value) { set_number(OPTION_JUSTIFY, value ? 1 : 0); }
     void set_indent(bool value) { set_number(OPTION_INDENT, value ? 1 : 0); }
@@ -46,6 +49,7 @@ public:
     void set_font(const std::string& value) { set_name(OPTION_FONT, value); }
     void set_lang(const std::string& value) { set_name(OPTION_LANG, value); }
     void set_skin(const std::string& value) { set_name(OPTION_SKIN, value); }
+    void set_turn_seconds(int value) { set_number(OPTION_TURN_SECONDS, value); }
 
 private:
     void set_default(int option);

@@ -11,6 +11,7 @@ const int SELECTED_TOP_MARGIN = 60;
 
 Gui::Gui(int x, int y, int w, int h)
     : selected(-1)
+    , paging(false)
     , x(x)
     , y(y)
     , w(w)
@@ -107,7 +108,26 @@ void Gui::on_button_down(int button)
                 return;
             }
         }
+    } else if (paging && (button == BUTTON_R || button == BUTTON_L)) {
+        move_page(button == BUTTON_R ? 1 : -1);
     }
+}
+
+// Goes to the farthest selectable entry that lies no more than the list's height away, or to the
+// next one when none does; at either end of the list the selection stays.
+void Gui::move_page(int direction)
+{
+    const int count = static_cast<int>(widgets.size());
+    int target = selected;
+    int travelled = 0;
+    for (int k = selected + direction; k >= 0 && k < count; k += direction) {
+        travelled += widgets[k]->get_height(false);
+        if (travelled > h && target != selected)
+            break;
+        if (widgets[k]->is_selectable())
+            target = k;
+    }
+    selected = target;
 }
 
 void Gui::on_button_up(int button)

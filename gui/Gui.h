@@ -20,12 +20,17 @@ public:
     // The selected entry, or null when nothing is selected.
     Widget* get_selected_widget() const;
     void set_selected(int index);
+    // Whether L and R move the selection a list's height back and forward; off at first.
+    void set_paging(bool on) { paging = on; }
     int get_widget_count() const { return static_cast<int>(widgets.size()); }
     Widget* get_widget(int index) const { return widgets[index]; }
 
 private:
+    void move_page(int direction);
+
     std::vector<Widget*> widgets;
     int selected;
+    bool paging;
     int x;
     int y;
     int w;

@@ -6,14 +6,24 @@
 #include "graphics/BitmapFont.h"
 #include "gui/FontWidget.h"
 #include "gui/Gui.h"
+#include "gui/GuiSkin.h"
 #include "states/FolderListing.h"
 
-void ChooseFontState::rescan()
+std::vector<std::string> ChooseFontState::item_names()
 {
     // Whatever the extension is, four bytes go: "DejaVu_Serif.bmp" becomes "DejaVu_Serif".
-    const std::vector<std::string> names = util::list_file_names("fonts");
+    std::vector<std::string> names = util::list_file_names("fonts");
     for (size_t k = 0; k < names.size(); k++)
-        gui->add_widget(new FontWidget(util::cut_extension(names[k], 4)));
+        names[k] = util::cut_extension(names[k], 4);
+    return names;
+}
+
+Widget* ChooseFontState::make_entry(const std::string& name, bool in_use)
+{
+    FontWidget* entry = new FontWidget(name);
+    if (in_use)
+        entry->set_icon(GuiSkin::get_check_on(), false);
+    return entry;
 }
 
 void ChooseFontState::apply(Widget* selected)

@@ -4,15 +4,25 @@
 #include "data/Options.h"
 #include "data/Translation.h"
 #include "gui/Gui.h"
+#include "gui/GuiSkin.h"
 #include "gui/LangWidget.h"
 #include "states/FolderListing.h"
 
-void ChooseLangState::rescan()
+std::vector<std::string> ChooseLangState::item_names()
 {
     // Five bytes go, the length of ".lang".
-    const std::vector<std::string> names = util::list_file_names("lang");
+    std::vector<std::string> names = util::list_file_names("lang");
     for (size_t k = 0; k < names.size(); k++)
-        gui->add_widget(new LangWidget(util::cut_extension(names[k], 5)));
+        names[k] = util::cut_extension(names[k], 5);
+    return names;
+}
+
+Widget* ChooseLangState::make_entry(const std::string& name, bool in_use)
+{
+    LangWidget* entry = new LangWidget(name);
+    if (in_use)
+        entry->set_icon(GuiSkin::get_check_on(), false);
+    return entry;
 }
 
 void ChooseLangState::apply(Widget* selected)

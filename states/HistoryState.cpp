@@ -23,6 +23,12 @@ HistoryState::HistoryState()
 {
 }
 
+void HistoryState::on_init()
+{
+    ListScreen::on_init();
+    gui->set_paging(true);
+}
+
 bool HistoryState::shows_text_icon(const std::string& name)
 {
     return name.size() >= 5 && name.compare(name.size() - 4, 4, ".txt") == 0;

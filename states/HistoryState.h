@@ -10,6 +10,7 @@ class HistoryState : public ListScreen {
 public:
     HistoryState();
 
+    void on_init();
     void on_button_down(int button);
     void refresh();
 

@@ -1,5 +1,7 @@
 #include "states/ListScreen.h"
 
+#include "core/Buttons.h"
+#include "core/InputSeam.h"
 #include "core/ScreenLayout.h"
 #include "core/Shared.h"
 #include "graphics/BitmapFont.h"
@@ -13,6 +15,7 @@ ListScreen::ListScreen(int list_x, int list_y, int list_w, int list_h)
     , list_y(list_y)
     , list_w(list_w)
     , list_h(list_h)
+    , held_button(-1)
 {
 }
 
@@ -30,8 +33,13 @@ void ListScreen::on_init()
 
 void ListScreen::think(bool first_pass)
 {
-    if (!first_pass)
+    if (!first_pass) {
+        repeat_held_button();
         return;
+    }
+    // A button still held from the screen before does not repeat here until it is let go.
+    held_button = held_direction();
+    repeat.release();
     refresh();
     redraw();
 }
@@ -39,6 +47,40 @@ void ListScreen::think(bool first_pass)
 void ListScreen::draw_backdrop(SDL_Surface* target)
 {
     GuiSkin::draw_background(target);
+}
+
+int ListScreen::held_direction()
+{
+    if (InputSeam::pad_held(BUTTON_DOWN) || InputSeam::key_held(SDLK_DOWN))
+        return BUTTON_DOWN;
+    if (InputSeam::pad_held(BUTTON_UP) || InputSeam::key_held(SDLK_UP))
+        return BUTTON_UP;
+    return -1;
+}
+
+// The press of a button acts through the engine; while it stays held, it acts again as often as
+// the repeat says.
+void ListScreen::repeat_held_button()
+{
+    const int button = held_direction();
+    if (button != held_button) {
+        held_button = button;
+        if (button < 0)
+            repeat.release();
+        else
+            repeat.hold(InputSeam::ticks());
+        return;
+    }
+    if (!repeat.due(InputSeam::ticks()))
+        return;
+    on_button_down(button);
+    repeat.repeated(InputSeam::ticks());
+}
+
+// While a direction is held the loop must be back when its next repeat falls due.
+Uint32 ListScreen::rest_limit() const
+{
+    return repeat.is_held() ? repeat.wait(InputSeam::ticks()) : NO_REST_LIMIT;
 }
 
 void ListScreen::redraw()

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "core/AppState.h"
+#include "states/HoldRepeat.h"
 
 class Gui;
 
 // Base of the screens built around one scrolling list: owns the list and the help line, fills the
 // list afresh on every visit and draws the frame (background, header, list, help line) in one place.
+// Up and Down held in the list repeat as presses of their own.
 class ListScreen : public AppState {
 public:
     ~ListScreen();
 
     void on_init();
     void think(bool first_pass);
+    Uint32 rest_limit() const;
 
     // Builds the list and the help line again; called on the first pass of every visit.
     virtual void refresh() = 0;
@@ -34,10 +37,17 @@ protected:
     const char* help;
 
 private:
+    // BUTTON_DOWN or BUTTON_UP while held (Down when both are), -1 when neither.
+    static int held_direction();
+    void repeat_held_button();
+
     int list_x;
     int list_y;
     int list_w;
     int list_h;
+    // The direction button held at the last pass, and when it repeats.
+    int held_button;
+    HoldRepeat repeat;
 
     ListScreen(const ListScreen&);
     ListScreen& operator=(const ListScreen&);

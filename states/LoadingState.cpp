@@ -7,10 +7,12 @@
 #include "core/StateIds.h"
 #include "data/History.h"
 #include "data/Options.h"
+#include "data/PlaceStore.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "gui/GuiSkin.h"
 #include "states/ReaderState.h"
+#include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
 #include <string>
@@ -45,10 +47,17 @@ void LoadingState::think(bool first_pass)
     engine->change_to_state(STATE_READER);
 }
 
-// Every matching entry is applied in turn, so with equal names the newest one decides.
+// When books resume, the line kept in the place store comes back to the top of the page. Otherwise,
+// or without a kept place, every matching history entry is applied in turn, so with equal names the
+// newest one decides.
 void LoadingState::restore_position()
 {
     const std::string name = shared::text->get_filename_string();
+    Place place;
+    if (shared::options->get_resume() && shared::places->find(name, &place)) {
+        shared::plain_text_renderer->go_to_offset(place.offset);
+        return;
+    }
     for (int i = 0; i < shared::history->get_item_count(); i++) {
         if (shared::history->get_item_filename(i) == name)
             shared::text->go_to_percent(shared::history->get_item_percent(i));

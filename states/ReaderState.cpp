@@ -8,6 +8,7 @@
 #include "data/Bookmarks.h"
 #include "data/History.h"
 #include "data/Options.h"
+#include "data/PlaceStore.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "gui/GuiSkin.h"
@@ -15,6 +16,7 @@
 #include "text/Text.h"
 
 #include <cstdio>
+#include <string>
 
 const int ReaderState::STATUS_Y;
 const int ReaderState::STATUS_HEIGHT;
@@ -28,9 +30,21 @@ const Uint32 ReaderState::SAYING_MS;
 const char* ReaderState::saying = NULL;
 Uint32 ReaderState::saying_until = 0;
 
+namespace {
+
+int position()
+{
+    return shared::plain_text_renderer->get_position();
+}
+
+}
+
 ReaderState::ReaderState()
     : last_step_time(0)
     , repeat_delay(0)
+    , turn(option_table::info(OPTION_TURN_SECONDS).min, option_table::info(OPTION_TURN_SECONDS).max,
+          option_table::info(OPTION_TURN_SECONDS).default_number)
+    , menu_opened_at(-1)
 {
 }
 
@@ -39,21 +53,39 @@ void ReaderState::think(bool first_pass)
     if (first_pass) {
         repeat_delay = 0;
         last_step_time = InputSeam::ticks();
-        apply_status_setting();
+        if (menu_opened_at < 0)
+            save_timer.clear();
+        else
+            note_move(menu_opened_at, last_step_time);
+        menu_opened_at = -1;
+        turn.stop();
+        turn.set_interval(shared::options->get_turn_seconds());
+        apply_page_height();
         redraw();
     }
     if (saying_ended())
         redraw();
+    step_held_movement();
+    turn_page_when_due();
+    if (save_timer.due(InputSeam::ticks()))
+        record_place();
+}
 
+void ReaderState::step_held_movement()
+{
     Movement movement = held_movement();
     if (movement == MOVE_NONE) {
         repeat_delay = 0;
         return;
     }
+    if (turn.is_running())
+        stop_turning();
     // Measured as elapsed time, so the pace survives the clock wrapping around.
     if (InputSeam::ticks() - last_step_time < repeat_delay)
         return;
+    const int before = position();
     move(movement);
+    note_move(before, InputSeam::ticks());
     redraw();
     last_step_time = InputSeam::ticks();
     if (repeat_delay == 0)
@@ -64,20 +96,28 @@ void ReaderState::think(bool first_pass)
         repeat_delay = SHORTEST_REPEAT_DELAY;
 }
 
-// While a movement button is held the loop must be back when the next step falls due.
+// The loop must be back when the next step of a held button, the next page turned by itself or
+// the recording of the place falls due, whichever comes first.
 Uint32 ReaderState::rest_limit() const
 {
+    const Uint32 now = InputSeam::ticks();
     Uint32 limit = NO_REST_LIMIT;
     // A saying must go when its moment is over.
     if (saying) {
-        const Sint32 left = static_cast<Sint32>(saying_until - InputSeam::ticks());
+        const Sint32 left = static_cast<Sint32>(saying_until - now);
         limit = left > 0 ? static_cast<Uint32>(left) : 0;
     }
-    if (held_movement() == MOVE_NONE)
-        return limit;
-    const Uint32 elapsed = InputSeam::ticks() - last_step_time;
-    const Uint32 step = elapsed >= repeat_delay ? 0 : repeat_delay - elapsed;
-    return step < limit ? step : limit;
+    if (held_movement() != MOVE_NONE) {
+        const Uint32 elapsed = now - last_step_time;
+        const Uint32 step = elapsed >= repeat_delay ? 0 : repeat_delay - elapsed;
+        if (step < limit)
+            limit = step;
+    }
+    if (turn.is_running() && turn.wait(now) < limit)
+        limit = turn.wait(now);
+    if (save_timer.has_unsaved() && save_timer.wait(now) < limit)
+        limit = save_timer.wait(now);
+    return limit;
 }
 
 // With several movement buttons held, the first of these wins.
@@ -115,6 +155,68 @@ void ReaderState::move(Movement movement)
     }
 }
 
+void ReaderState::note_move(int before, Uint32 now)
+{
+    if (position() != before)
+        save_timer.moved(now);
+}
+
+// A page that no longer moves is the end of the book: the turning stops there.
+void ReaderState::turn_page_when_due()
+{
+    const Uint32 now = InputSeam::ticks();
+    if (!turn.due(now))
+        return;
+    const int before = position();
+    shared::text->next_page();
+    if (position() == before) {
+        stop_turning();
+        return;
+    }
+    turn.turned(now);
+    note_move(before, now);
+    redraw();
+}
+
+void ReaderState::start_turning()
+{
+    turn.start(InputSeam::ticks());
+    apply_page_height();
+    redraw();
+}
+
+void ReaderState::stop_turning()
+{
+    turn.stop();
+    apply_page_height();
+    redraw();
+}
+
+void ReaderState::record_place()
+{
+    // A book cut short while it was read has no place left to keep.
+    if (shared::text->book_lost())
+        return;
+    const float percent = shared::text->get_percent();
+    shared::history->add(shared::text->get_filename(), percent);
+    if (shared::options->get_resume()) {
+        const Place place(shared::plain_text_renderer->top_offset(), Place::hundredths_of(percent));
+        shared::places->remember(shared::text->get_filename_string(), place);
+        shared::places->save();
+    }
+    save_timer.clear();
+}
+
+void ReaderState::on_quit()
+{
+    record_place();
+}
+
+bool ReaderState::shows_status() const
+{
+    return shared::options->get_showstatus() || turn.is_running();
+}
+
 void ReaderState::apply_status_setting()
 {
     shared::text->set_viewport_height(shared::options->get_showstatus() ? STATUS_Y : SCREEN_HEIGHT);
@@ -140,6 +242,11 @@ bool ReaderState::saying_ended()
     return true;
 }
 
+void ReaderState::apply_page_height()
+{
+    shared::text->set_viewport_height(shows_status() ? STATUS_Y : SCREEN_HEIGHT);
+}
+
 void ReaderState::redraw()
 {
     shared::text->render(shared::screen);
@@ -150,7 +257,7 @@ void ReaderState::redraw()
         engine->change_to_state(STATE_SELECTOR);
         return;
     }
-    if (shared::options->get_showstatus() || saying)
+    if (shows_status() || saying)
         draw_status_line();
     SDL_Flip(shared::screen);
 }
@@ -174,18 +281,54 @@ void ReaderState::draw_status_line()
     char percent[64];
     std::snprintf(percent, sizeof percent, "%2.2f%%", shared::text->get_percent());
     font->draw_text(percent, shared::screen, 0, STATUS_Y, false, false);
+    if (turn.is_running())
+        draw_turn_interval();
+}
+
+// At the right end, on a stretch of bar of its own so that a long name does not run under it.
+void ReaderState::draw_turn_interval()
+{
+    BitmapFont* font = GuiSkin::get_small_font();
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, " %d s", turn.get_interval());
+    const std::string text = std::string(Translation::get(TR_READER_TURNING)) + seconds;
+    const int padding = 4;
+    const int width = font->get_width_utf8(text.c_str()) + 2 * padding;
+    SDL_Color colour = font->get_bg_color();
+    SDL_Rect box;
+    box.x = static_cast<Sint16>(SCREEN_WIDTH - width);
+    box.y = STATUS_Y;
+    box.w = static_cast<Uint16>(width);
+    box.h = STATUS_HEIGHT;
+    SDL_FillRect(shared::screen, &box, SDL_MapRGB(shared::screen->format, colour.r, colour.g, colour.b));
+    font->draw_utf8(text.c_str(), shared::screen, box.x + padding, STATUS_Y, false, false);
 }
 
 void ReaderState::on_button_down(int button)
 {
     if (button == BUTTON_START) {
-        shared::history->add(shared::text->get_filename(), shared::text->get_percent());
+        turn.stop();
+        record_place();
         engine->change_to_state(STATE_MENU);
     } else if (button == BUTTON_X) {
         shared::options->set_showstatus(!shared::options->get_showstatus());
-        apply_status_setting();
+        apply_page_height();
+        redraw();
+    } else if (button == BUTTON_B) {
+        if (turn.is_running())
+            stop_turning();
+        else
+            start_turning();
+    } else if ((button == BUTTON_VOLUP || button == BUTTON_VOLDOWN) && turn.is_running()) {
+        // Kept with the other options, saved when they are.
+        if (button == BUTTON_VOLUP)
+            turn.lengthen();
+        else
+            turn.shorten();
+        shared::options->set_turn_seconds(turn.get_interval());
         redraw();
     } else if (button == BUTTON_SELECT) {
+        menu_opened_at = position();
         engine->change_to_state(STATE_READER_MENU);
     } else if (button == BUTTON_Y) {
         add_bookmark();

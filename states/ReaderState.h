@@ -2,10 +2,15 @@
 
 #include "core/AppState.h"
 #include "core/ScreenLayout.h"
+#include "states/AutoTurn.h"
+#include "states/PlaceSaveTimer.h"
 #include <SDL.h>
 
 // Shows the open document a page at a time; held buttons move it by lines and pages, repeating
-// faster the longer they are held, and an optional status line shows the position.
+// faster the longer they are held, and an optional status line shows the position. B turns the
+// pages by itself, every so many seconds (Volume + and - change them) until a movement button or
+// the end of the book stops it. The place is recorded on leaving, on quitting, and once it has
+// been left unrecorded for a while.
 class ReaderState : public AppState {
 public:
     ReaderState();
@@ -15,6 +20,7 @@ public:
     void on_button_up(int) { }
     void think(bool first_pass);
     Uint32 rest_limit() const;
+    void on_quit();
 
     void redraw();
     // Sizes the page for the status line as the options have it. The loading screen does so too,
@@ -22,6 +28,8 @@ public:
     static void apply_status_setting();
 
     Uint32 get_repeat_delay() const { return repeat_delay; }
+    bool is_turning() const { return turn.is_running(); }
+    int get_turn_seconds() const { return turn.get_interval(); }
 
     // Says something on the status line for a moment, shown or not: that a bookmark was added.
     static void say(int text_id);
@@ -52,14 +60,31 @@ private:
     };
 
     static Movement held_movement();
+    void step_held_movement();
     void move(Movement movement);
+    void turn_page_when_due();
+    void start_turning();
+    void stop_turning();
+    // Notes a move at `now` when the document's position is no longer `before`.
+    void note_move(int before, Uint32 now);
+    // Records the place as leaving does: in the history and, when books resume, the place store.
+    void record_place();
+    // The status line shows while the options ask for it and while the pages turn by themselves.
+    bool shows_status() const;
+    void apply_page_height();
     void draw_status_line();
+    void draw_turn_interval();
     void add_bookmark();
     // Ends a saying whose moment is over; true when it did.
     static bool saying_ended();
 
     Uint32 last_step_time;
     Uint32 repeat_delay;
+    PlaceSaveTimer save_timer;
+    AutoTurn turn;
+    // The position when the reader's menu was opened, -1 when it was not: a place reached through
+    // the menu is recorded as a move.
+    int menu_opened_at;
 
     static const char* saying;
     static Uint32 saying_until;

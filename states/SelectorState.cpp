@@ -6,13 +6,16 @@
 #include "core/StateIds.h"
 #include "data/AtomicFile.h"
 #include "data/History.h"
+#include "data/Options.h"
 #include "data/ParentFolder.h"
+#include "data/PlaceStore.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "gui/FileWidget.h"
 #include "gui/Gui.h"
 #include "gui/GuiSkin.h"
 #include "states/FolderListing.h"
+#include "states/NameOrder.h"
 #include "text/Text.h"
 
 #include <fstream>
@@ -47,6 +50,7 @@ void SelectorState::on_init()
 {
     folder = read_remembered_folder();
     ListScreen::on_init();
+    gui->set_paging(true);
     filter = false;
     toggle_filter();
 }
@@ -63,22 +67,27 @@ void SelectorState::toggle_filter()
     refresh();
 }
 
-// Folders first, then files, each in the order the listing gives them: no sorting.
+// Folders first, then files, each in the order the listing gives them or sorted by name.
 void SelectorState::rescan()
 {
     gui->clear();
     if (folder.size() > 1)
         gui->add_widget(new FileWidget(folder, "..", true, GuiSkin::get_icon_folder()));
 
+    const bool sorted = shared::options->get_sort_lists();
     std::vector<FolderEntry> entries;
     util::list_folder(folder, &entries);
+    if (sorted)
+        name_order::sort_entries(&entries);
     for (size_t k = 0; k < entries.size(); k++) {
         const FolderEntry& entry = entries[k];
         if (entry.is_directory && entry.name != "." && entry.name != "..")
             gui->add_widget(new FileWidget(folder, entry.name, true, GuiSkin::get_icon_folder()));
     }
 
-    const std::vector<std::string> names = util::list_file_names(folder);
+    std::vector<std::string> names = util::list_file_names(folder);
+    if (sorted)
+        name_order::sort_names(&names);
     for (size_t k = 0; k < names.size(); k++) {
         const std::string& name = names[k];
         if (is_text_name(name))
@@ -118,11 +127,13 @@ void SelectorState::on_button_down(int button)
             open_file(entry->get_full_name(), entry->get_encoding());
             break;
         }
+        std::string came_from;
         if (entry->get_filename() == "..")
-            go_up();
+            came_from = go_up();
         else
             go_into(entry->get_filename());
         rescan();
+        select_folder(came_from);
         redraw();
         break;
     }
@@ -138,11 +149,28 @@ bool SelectorState::file_selected() const
     return !static_cast<const FileWidget*>(gui->get_selected_widget())->is_directory();
 }
 
-void SelectorState::go_up()
+std::string SelectorState::go_up()
 {
     // A path without any "/" cannot go up.
-    if (folder.find('/') != std::string::npos)
-        folder = util::parent_folder(folder);
+    const std::string::size_type slash = folder.rfind('/');
+    if (slash == std::string::npos)
+        return std::string();
+    const std::string left = folder.substr(slash + 1);
+    folder = util::parent_folder(folder);
+    return left;
+}
+
+void SelectorState::select_folder(const std::string& name)
+{
+    if (name.empty())
+        return;
+    for (int k = 0; k < gui->get_widget_count(); k++) {
+        const FileWidget* entry = static_cast<const FileWidget*>(gui->get_widget(k));
+        if (entry->is_directory() && entry->get_filename() == name) {
+            gui->set_selected(k);
+            return;
+        }
+    }
 }
 
 void SelectorState::go_into(const std::string& name)
@@ -153,11 +181,15 @@ void SelectorState::go_into(const std::string& name)
 }
 
 // Remembers the folder for the next run, names the file on the document, records it in the
-// history from its beginning and hands over to the loading screen.
+// history from its beginning, or from where it was left when books resume, and hands over to the
+// loading screen.
 void SelectorState::open_file(const std::string& full_name, int encoding)
 {
     util::write_file_atomically(PATH_FILE, folder + "\n");
     shared::text->set_file(full_name, encoding);
-    shared::history->add(full_name, 0.0f);
+    Place place;
+    if (!shared::options->get_resume() || !shared::places->find(full_name, &place))
+        place = Place();
+    shared::history->add(full_name, place.percent());
     engine->change_to_state(STATE_LOADING);
 }

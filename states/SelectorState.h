@@ -33,7 +33,10 @@ protected:
 
 private:
     bool file_selected() const;
-    void go_up();
+    // Goes to the folder above; returns the name of the folder left, empty when there is none.
+    std::string go_up();
+    // Selects the folder entry of that name, if the list has one.
+    void select_folder(const std::string& name);
     void go_into(const std::string& name);
     void open_file(const std::string& full_name, int encoding);
 

@@ -77,14 +77,17 @@ public:
         return true;
     }
 
-    // Moves down to the entry for `item` and presses the buttons there.
+    // Moves from the selected entry to the entry for `item` and presses the buttons there.
     void press_on(const std::string& item, const std::vector<int>& buttons)
     {
         std::vector<std::string> names = listed(chooser);
         auto at = std::find(names.begin(), names.end(), item);
         ASSERT_NE(at, names.end()) << item;
-        for (auto k = names.begin(); k != at; ++k)
+        const int target = static_cast<int>(at - names.begin());
+        for (int k = chooser->get_gui()->get_selected(); k < target; k++)
             ScreenWorld::push_pad_button(BUTTON_DOWN);
+        for (int k = chooser->get_gui()->get_selected(); k > target; k--)
+            ScreenWorld::push_pad_button(BUTTON_UP);
         for (int button : buttons)
             ScreenWorld::push_pad_button(button);
         world.run_passes(1);
@@ -135,7 +138,10 @@ TEST(ChooserListing, KeepsTheFolderRulesAndCutsTheNames)
         ASSERT_TRUE(chooser.enter());
 
         EXPECT_EQ(sorted(listed(chooser.chooser)), c.expected);
-        EXPECT_EQ(chooser.chooser->get_gui()->get_selected(), 0);
+        // The item in use is selected.
+        const int selected = chooser.chooser->get_gui()->get_selected();
+        ASSERT_GE(selected, 0);
+        EXPECT_EQ(listed(chooser.chooser)[selected], NAME);
         EXPECT_EQ(std::string(chooser.chooser->get_help()), lang_line(TR_CHOOSER_HELP));
     }
 }

@@ -151,8 +151,7 @@ TEST_F(OptionsTest, SaveWritesSevenLinesAndTracesTheSkin)
     options.save();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "skin: Chocolate\n");
     EXPECT_EQ(read_file("vellum.cfg"), "0\n0\n1\n0\nDejaVu_Serif\nCastellano\nChocolate\n");
-    // The program keeps no option in reading.cfg yet; the file is written all the same.
-    EXPECT_EQ(read_file("reading.cfg"), "");
+    EXPECT_EQ(read_file("reading.cfg"), reading_settings::program_defaults());
 
     options.set_justify(true);
     options.set_indent(true);
@@ -336,7 +335,8 @@ TEST_F(OptionsTest, SaveWritesBothFilesAndKeepsTheOldReadingCfgWhenItsWriteFails
     options.save();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(read_file("vellum.cfg"), "1\n0\n1\n0\nDejaVu_Serif\nCastellano\nChocolate\n");
-    EXPECT_EQ(read_file("reading.cfg"), "turning 1\nseconds 12\nparagraphs two words\n");
+    EXPECT_EQ(read_file("reading.cfg"),
+        reading_settings::program_defaults() + "turning 1\nseconds 12\nparagraphs two words\n");
     EXPECT_FALSE(fs::exists(util::atomic_temp_name("reading.cfg")));
 
     Options reread(reading_settings::table());
@@ -351,7 +351,8 @@ TEST_F(OptionsTest, SaveWritesBothFilesAndKeepsTheOldReadingCfgWhenItsWriteFails
     testing::internal::CaptureStdout();
     options.save();
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(read_file("reading.cfg"), "turning 1\nseconds 12\nparagraphs two words\n");
+    EXPECT_EQ(read_file("reading.cfg"),
+        reading_settings::program_defaults() + "turning 1\nseconds 12\nparagraphs two words\n");
     EXPECT_EQ(read_file("vellum.cfg"), "1\n0\n1\n3\nDejaVu_Serif\nCastellano\nChocolate\n");
     EXPECT_FALSE(options.has_changed());
 }

@@ -68,7 +68,7 @@ TEST_F(PreferencesStateTest, FirstVisitShowsTheOptionsWithTheJustifyBoxSelected)
     shared::options->save();
     enter();
 
-    ASSERT_EQ(gui().get_widget_count(), 7);
+    ASSERT_EQ(gui().get_widget_count(), OPTION_COUNT);
     EXPECT_EQ(gui().get_selected(), JUSTIFY);
     auto* justify = static_cast<CheckBoxWidget*>(gui().get_widget(0));
     auto* indent = static_cast<CheckBoxWidget*>(gui().get_widget(1));
@@ -262,7 +262,8 @@ TEST_F(PreferencesStateTest, EntriesOfAddedSettingsFollowTheTableAndEditTheirOpt
 
     press({ BUTTON_SELECT });
     EXPECT_EQ(world.read_file("vellum.cfg"), "0\n0\n1\n0\nTest\nTest\nTest\n");
-    EXPECT_EQ(world.read_file("reading.cfg"), "turning 0\nseconds 45\nparagraphs blank\n");
+    EXPECT_EQ(world.read_file("reading.cfg"),
+        reading_settings::program_defaults() + "turning 0\nseconds 45\nparagraphs blank\n");
     EXPECT_EQ(help(), lang_line(TR_PREFS_HELP_SAVED));
 }
 

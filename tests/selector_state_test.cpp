@@ -108,14 +108,17 @@ protected:
 
     void press(int button) { selector->on_button_down(button); }
 
-    // Moves the selection down to the entry with that name and presses B on it.
+    // Moves the selection up or down to the entry with that name and presses B on it.
     void open(const std::string& name)
     {
-        for (int guard = 0; guard < gui().get_widget_count(); guard++) {
-            if (gui().get_selected() >= 0 && entry(gui().get_selected())->get_filename() == name)
-                break;
-            press(BUTTON_DOWN);
+        int target = -1;
+        for (int i = 0; i < gui().get_widget_count(); i++) {
+            if (entry(i)->get_filename() == name)
+                target = i;
         }
+        ASSERT_GE(target, 0) << name;
+        for (int guard = 0; guard < gui().get_widget_count() && gui().get_selected() != target; guard++)
+            press(gui().get_selected() < target ? BUTTON_DOWN : BUTTON_UP);
         ASSERT_EQ(entry(gui().get_selected())->get_filename(), name);
         press(BUTTON_B);
     }

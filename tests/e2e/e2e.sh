@@ -193,17 +193,84 @@ vellum_pid=""
 [ "$status" -eq 0 ] && pass "vellum quit with status 0" || fail "vellum quit with status $status"
 ! grep -q "Couldn't load imgae" "$artifacts/stderr.txt" || fail "a picture failed to load: $(cat "$artifacts/stderr.txt")"
 
-# --- a bookmark in the long sample book: go to 50 % from the reader's menu, mark the page with Y,
-# leave and quit; after a restart the bookmark list goes back to the same page.
-cp "$run_dir/books/the_keepers_year.txt" "$work/books/"
-long_book="$work/books/the_keepers_year.txt"
-printf '0 %s\n' "$long_book" >> history.dat
+# --- the window's close button and SIGTERM end the program as the menu's exit entry does, keeping
+# the place reached in the book and nothing else: not the status line switched off there.
+fingerprint() { (cd "$work" && ls -A && md5sum vellum.cfg path.cfg); }
 start_vellum() { # what
   env -u SDL_VIDEODRIVER "${emulator[@]}" ./vellum >> "$artifacts/stdout.txt" 2>> "$artifacts/stderr.txt" &
   vellum_pid=$!
   sleep 2
   find_window "$1"
 }
+ends_keeping_the_place() { # what, close|term, keys that open tale.txt from the menu
+  start_vellum "$1"
+  key $3
+  sleep 1
+  alive "reopening tale.txt from the history"
+  local before; before="$(fingerprint)"
+  local percent; percent="$(percent_of "$work/books/tale.txt")"
+  hold r 0.1
+  key x
+  if [ "$2" = close ]; then "${emulator[@]}" "$close_window" || fail "$1: no window to close"; else kill -TERM "$vellum_pid"; fi
+  for _ in $(seq 1 50); do kill -0 "$vellum_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$vellum_pid" 2>/dev/null; then fail "$1 did not end vellum"; fi
+  status=0; wait "$vellum_pid" || status=$?
+  vellum_pid=""
+  [ "$status" -eq 0 ] || fail "$1: vellum ended with status $status"
+  [ "$(fingerprint)" = "$before" ] || fail "$1 changed more than the history: $(fingerprint)"
+  local kept; kept="$(percent_of "$work/books/tale.txt")"
+  awk -v a="$percent" -v b="$kept" 'BEGIN { exit !(b > a) }' \
+    && pass "$1 ended vellum in the reader with status 0, keeping the place ($percent% to $kept%) and nothing else" \
+    || fail "$1: the history holds tale.txt at $kept%, it was at $percent% before a page forward"
+}
+# The history lists bytes.txt, then tale.txt; once tale.txt has been left it comes first.
+if [ -n "$close_window" ]; then
+  ends_keeping_the_place "the window's close button" close "Down b Down b"
+  ends_keeping_the_place "SIGTERM" term "Down b b"
+else
+  echo "skipped: the close button (no close_window tool given)"
+  ends_keeping_the_place "SIGTERM" term "Down b Down b"
+fi
+
+# --- switched off mid-book: 35 s after the last page turn the place is on the card, and the history
+# reopens the book at that page.
+start_vellum "reading until switched off"
+key Down b b
+sleep 1
+alive "reopening tale.txt before switching off"
+before_kill="$(percent_of "$work/books/tale.txt")"
+hold r 0.1
+hold r 0.1
+hold r 0.1
+shot 15-reader-before-switching-off
+sleep 35
+kill -KILL "$vellum_pid"
+wait "$vellum_pid" 2>/dev/null || true
+vellum_pid=""
+after_kill="$(percent_of "$work/books/tale.txt")"
+awk -v a="$before_kill" -v b="$after_kill" 'BEGIN { exit !(b > a) }' \
+  && pass "35 s after the last page turn the history holds tale.txt at $after_kill% (from $before_kill%)" \
+  || fail "after SIGKILL the history holds tale.txt at $after_kill%, it was at $before_kill% before three pages"
+start_vellum "restart after switching off"
+key Down b b
+sleep 1
+alive "reopening tale.txt after switching off"
+shot 16-reader-after-restart
+differing="$(compare -metric AE "$artifacts/15-reader-before-switching-off.png" \
+  "$artifacts/16-reader-after-restart.png" null: 2>&1 || true)"
+[ "$differing" = 0 ] && pass "the history reopened tale.txt at the page shown when it was switched off" \
+  || fail "the reopened page differs from the page left in $differing pixels"
+key Return
+sleep 0.5
+kill -TERM "$vellum_pid"
+wait "$vellum_pid" 2>/dev/null || true
+vellum_pid=""
+
+# --- a bookmark in the long sample book: go to 50 % from the reader's menu, mark the page with Y,
+# leave and quit; after a restart the bookmark list goes back to the same page.
+cp "$run_dir/books/the_keepers_year.txt" "$work/books/"
+long_book="$work/books/the_keepers_year.txt"
+printf '0 %s\n' "$long_book" >> history.dat
 quit_vellum() { # what
   key Down Down Down b
   for _ in $(seq 1 50); do kill -0 "$vellum_pid" 2>/dev/null || break; sleep 0.1; done
@@ -251,35 +318,6 @@ differing="$(compare -metric AE "$(page_of 23-bookmark-added)" "$(page_of 26-at-
   || fail "the page at the beginning and the marked page are the same"
 key Return
 quit_vellum "after the bookmark"
-
-# --- the window's close button and SIGTERM end the program as the menu's exit entry does and write
-# nothing: not the position reached in the book, not the status line switched off there.
-fingerprint() { (cd "$work" && ls -A && md5sum history.dat vellum.cfg path.cfg); }
-ends_writing_nothing() { # what, close|term
-  env -u SDL_VIDEODRIVER "${emulator[@]}" ./vellum >> "$artifacts/stdout.txt" 2>> "$artifacts/stderr.txt" &
-  vellum_pid=$!
-  sleep 2
-  find_window "$1"
-  key Down b b
-  sleep 1
-  alive "reopening the newest book from the history"
-  key r x
-  local before; before="$(fingerprint)"
-  if [ "$2" = close ]; then "${emulator[@]}" "$close_window" || fail "$1: no window to close"; else kill -TERM "$vellum_pid"; fi
-  for _ in $(seq 1 50); do kill -0 "$vellum_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$vellum_pid" 2>/dev/null; then fail "$1 did not end vellum"; fi
-  status=0; wait "$vellum_pid" || status=$?
-  vellum_pid=""
-  [ "$status" -eq 0 ] || fail "$1: vellum ended with status $status"
-  [ "$(fingerprint)" = "$before" ] && pass "$1 ended vellum in the reader with status 0, writing nothing" \
-    || fail "$1 changed the folder: $(fingerprint)"
-}
-if [ -n "$close_window" ]; then
-  ends_writing_nothing "the window's close button" close
-else
-  echo "skipped: the close button (no close_window tool given)"
-fi
-ends_writing_nothing "SIGTERM" term
 
 # --- without a usable video driver SDL cannot start: one error line, exit status 255
 status=0; SDL_VIDEODRIVER=no-such-driver "${emulator[@]}" ./vellum > /dev/null 2> "$artifacts/no-video.txt" || status=$?

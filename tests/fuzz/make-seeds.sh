@@ -9,7 +9,8 @@ fontmaker="$2"
 ttf_dir="${3:-/usr/share/fonts/truetype/dejavu}"
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 rm -rf "$out"
-for target in bmp_picture bmp_font unicode book layout_equivalence options history bookmarks language skin_colour path_cfg clock_request; do
+for target in bmp_picture bmp_font unicode book layout_equivalence options history bookmarks language skin_colour path_cfg clock_request \
+  place_store; do
   mkdir -p "$out/$target"
 done
 
@@ -77,6 +78,11 @@ printf '1e+38 big\nnan odd\n-3 negative\n\n42\n' >"$hist/odd.dat"
 marks="$out/bookmarks"
 printf '70 books/a book.txt\n5 books/b.txt\n300 books/b.txt\n' >"$marks/written.dat"
 printf '300 b\n5 b\n300 b\n-4 b\n1073741824 b\n12\n7 c\r\n9 d' >"$marks/odd.dat"
+
+# Places: as the program writes them, and a store with one line damaged.
+places="$out/place_store"
+printf 'vellum places 1\n0 0 books/a.txt\n123456 4257 /card/books/b c.txt\n4294967295 10000 /x\n' >"$places/written.dat"
+printf 'vellum places 1\n12 34 /a\n56 x /b\n' >"$places/damaged.dat"
 
 # Languages: the bundled ones.
 cp "$top/resources/lang/"*.lang "$out/language/"

@@ -1,11 +1,13 @@
 // path.cfg from any bytes: the file selector starts in the remembered folder, lists and draws it,
-// then walks down the first folder entry and up again.
+// then walks down the first folder entry and up again; in the card's order or sorted, by the
+// input's length.
 #include "FuzzSupport.h"
 #include "core/Buttons.h"
 #include "gui/FileWidget.h"
 #include "gui/Gui.h"
 #include "gui/GuiSkin.h"
 #include "core/Shared.h"
+#include "data/Options.h"
 #include "states/SelectorState.h"
 
 namespace {
@@ -27,6 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     shared::screen = fuzz_support::screen();
     fuzz_support::write_skin("Fuzz");
     GuiSkin::set_skin("Fuzz");
+    shared::options = new Options();
     fuzz_support::write_file("books/inner/story.txt", "Once.\n");
     fuzz_support::write_file("books/notes.bin", "\x01\x02");
     return 0;
@@ -41,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // on folders inside the scratch folder, which the fuzzer reaches by relative names.
     if (!folder.empty() && folder[0] == '/')
         return 0;
+    shared::options->set_number(OPTION_SORT_LISTS, size % 2);
     SelectorState selector;
     selector.on_init();
     selector.think(true);

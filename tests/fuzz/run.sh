@@ -11,7 +11,8 @@ top="$(cd "$(dirname "$0")/../.." && pwd)"
 seconds="${1:-30}"
 shift || true
 build="${FUZZ_BUILD:-$top/build-fuzz}"
-all=(bmp_picture bmp_font unicode book layout_equivalence options history bookmarks language skin_colour path_cfg clock_request)
+all=(bmp_picture bmp_font unicode book layout_equivalence options history bookmarks language skin_colour path_cfg clock_request
+  place_store)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 
@@ -20,7 +21,7 @@ max_len() {
     bmp_font) echo 16384 ;;
     book | layout_equivalence) echo 8192 ;;
     bmp_picture | unicode | language) echo 4096 ;;
-    history | bookmarks) echo 2048 ;;
+    history | bookmarks | place_store) echo 2048 ;;
     options | path_cfg) echo 512 ;;
     skin_colour) echo 256 ;;
     *) echo 64 ;;

@@ -20,4 +20,18 @@ OptionTable table()
     return { entries.data(), static_cast<int>(entries.size()) };
 }
 
+std::string program_defaults()
+{
+    std::string lines;
+    for (int option = 0; option < OPTION_COUNT; option++) {
+        const OptionInfo& info = option_table::info(option);
+        if (info.file != KEPT_IN_READING_CFG)
+            continue;
+        lines += std::string(info.name) + " ";
+        lines += info.kind == OPTION_NAME ? std::string(info.default_name) : std::to_string(info.default_number);
+        lines += "\n";
+    }
+    return lines;
+}
+
 }

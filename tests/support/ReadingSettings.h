@@ -2,6 +2,8 @@
 
 #include "data/OptionTable.h"
 
+#include <string>
+
 // The program's options followed by one setting of each kind kept in reading.cfg, added the way
 // later settings are: one entry each in a table.
 namespace reading_settings {
@@ -14,5 +16,8 @@ enum {
 };
 
 OptionTable table();
+
+// What reading.cfg holds for the program's own options at their defaults, one line each.
+std::string program_defaults();
 
 }
