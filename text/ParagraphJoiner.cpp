@@ -1,0 +1,44 @@
+#include "text/ParagraphJoiner.h"
+
+#include <string.h>
+
+ParagraphJoiner::ParagraphJoiner(const unsigned char* bytes, bool utf8, int width, ParagraphSink& sink)
+    : bytes(bytes)
+    , utf8(utf8)
+    , width(width)
+    , sink(sink)
+    , last()
+    , last_may_go_on(false)
+    , paragraph_bytes(0)
+{
+}
+
+void ParagraphJoiner::add_line(uint32_t begin, uint32_t end)
+{
+    const bool has_zero = end > begin && memchr(bytes + begin, 0, end - begin) != NULL;
+    const wrap_rule::LineShape shape = wrap_rule::shape_of(bytes, begin, end, utf8);
+    const bool goes_on = !spans.empty() && last_may_go_on && !has_zero && paragraph_bytes + (end - begin) <= MAX_PARAGRAPH
+        && wrap_rule::continues(last, shape, width);
+    if (goes_on) {
+        TextSpan& previous = spans.back();
+        previous.end = static_cast<uint32_t>(wrap_rule::trimmed_end(bytes, previous.begin, previous.end));
+        TextSpan span = { begin + static_cast<uint32_t>(shape.indent), end };
+        spans.push_back(span);
+        paragraph_bytes += end - begin;
+    } else {
+        finish();
+        TextSpan span = { begin, end };
+        spans.push_back(span);
+        paragraph_bytes = end - begin;
+    }
+    last = shape;
+    last_may_go_on = !has_zero;
+}
+
+void ParagraphJoiner::finish()
+{
+    if (spans.empty())
+        return;
+    sink.paragraph(&spans[0], static_cast<int>(spans.size()));
+    spans.clear();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <stddef.h>
+
+// Finds whether a book's lines were wrapped at one width, as most plain-text books are, and which
+// of its lines then go on in the next one: the rule by which wrapped lines are joined into
+// paragraphs.
+//
+// A book counts as wrapped when its long lines (20 characters or more) end near one common width:
+// at least 60 % of them lie within a fifth of that width below it, and at most 5 % are longer. In
+// books wrapped by fold, fmt or an editor about 85 % of the long lines lie in that band and none
+// beyond; in books of one paragraph a line, 7 % to 33 % lie in the best band and 60 % to 90 % are
+// longer.
+//
+// In a wrapped book a line goes on in the next one unless it is empty or the next one is, the next
+// one begins with blanks where this one does not (or with other blanks), or this one is shorter
+// than three quarters of the width. Lines inside a paragraph are that long in 99.7 % of the cases
+// measured (fold -s and fmt -s of the sample books and Debian's licence texts); a shorter line is
+// the end of a paragraph, a heading or a verse line. A line that ends a sentence (with . ! ? or :,
+// perhaps followed by a closing quote or bracket) also ends its paragraph when the next line's first
+// word would have fitted on it with a sixteenth of the width to spare, or when that word ends with
+// a colon ("X:", "HAMLET:"), as in lists, dialogue and paragraphs that follow each other without an
+// empty line; no line inside a paragraph did so in the books measured.
+namespace wrap_rule {
+
+// One source line as the rule sees it: its length in characters without the blanks and carriage
+// return at its end (0 for an empty or blank line), the number of blanks it begins with, the
+// length of its first word and whether that word ends with a colon, and whether the line ends a
+// sentence.
+struct LineShape {
+    int length;
+    int indent;
+    int first_word;
+    bool label;
+    bool sentence_end;
+};
+
+// Long lines are at least this many characters; wrap widths lie between these bounds.
+const int LONG_LINE = 20;
+const int MIN_WIDTH = 30;
+const int MAX_WIDTH = 160;
+
+// Whether the byte is a blank: a space or a tab.
+inline bool is_blank(unsigned char b)
+{
+    return b == ' ' || b == '\t';
+}
+
+// The shape of the source line bytes[begin, end), which holds no line feed; UTF-8 characters are
+// counted as one each.
+LineShape shape_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8);
+
+// Where the line bytes[begin, end) ends without its closing blanks and carriage returns.
+size_t trimmed_end(const unsigned char* bytes, size_t begin, size_t end);
+
+// The width at which the book bytes[0, size) is wrapped, in characters, or 0 when it is not
+// wrapped. Looks at up to 16 stretches of 16 KB spread over the book.
+int find_width(const unsigned char* bytes, size_t size, bool utf8);
+
+// Whether, in a book wrapped at `width`, the line `line` goes on in the line `next`.
+bool continues(const LineShape& line, const LineShape& next, int width);
+
+}
