@@ -115,4 +115,14 @@ unsigned short* fit_path(const unsigned short* text, const BitmapFont& font, int
     return joined(text, length, 0, tail, true);
 }
 
+int draw(BitmapFont& font, const char* name, SDL_Surface* target, int x, int y, int room, bool path)
+{
+    unsigned short* text = to_unicode(name);
+    unsigned short* fitted = path ? fit_path(text, font, room) : fit_middle(text, font, room);
+    const int w = font.draw_unicode(fitted, target, x, y, false, false);
+    delete[] fitted;
+    delete[] text;
+    return w;
+}
+
 }

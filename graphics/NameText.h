@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 class BitmapFont;
 
 // File and folder names as they are shown: decoded as UTF-8 when they are valid UTF-8, else as
@@ -19,5 +21,10 @@ unsigned short* fit_middle(const unsigned short* text, const BitmapFont& font, i
 // name of the path shows. When not even an ellipsis and that last name fit, the last name alone is
 // cut in the middle.
 unsigned short* fit_path(const unsigned short* text, const BitmapFont& font, int room);
+
+// Draws the name `name` (bytes, as a file system gives them) with its top-left corner at (x, y),
+// decoded by to_unicode and cut to `room` pixels: in the middle, or at the left as a path when
+// `path` is set. Returns the width drawn.
+int draw(BitmapFont& font, const char* name, SDL_Surface* target, int x, int y, int room, bool path);
 
 }

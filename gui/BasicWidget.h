@@ -36,4 +36,6 @@ protected:
     bool owns_text1 { false };
     bool owns_text2 { false };
     bool owns_icon { false };
+    // Whether a title wider than its room is cut in the middle with an ellipsis (names of files).
+    bool cut_title { false };
 };

@@ -2,6 +2,7 @@
 
 #include "core/Buttons.h"
 #include "data/Translation.h"
+#include "graphics/NameText.h"
 #include "graphics/Unicode.h"
 
 FileWidget::FileWidget(const std::string& folder, const std::string& name, bool is_directory, Bitmap* icon)
@@ -11,7 +12,8 @@ FileWidget::FileWidget(const std::string& folder, const std::string& name, bool 
 {
     set_icon(icon, false);
     encoding = 0;
-    set_text1(util::utf8_to_unicode(name.c_str()), true);
+    set_text1(name_text::to_unicode(name.c_str()), true);
+    cut_title = true;
     build_hint();
 }
 

@@ -20,4 +20,6 @@ private:
     float percent;
     unsigned short* percent_line { nullptr };
     unsigned short* folder_line { nullptr };
+    // The characters of the folder line's label, before the folder itself.
+    int folder_label_length { 0 };
 };

@@ -7,6 +7,7 @@
 #include "data/History.h"
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
+#include "graphics/NameText.h"
 #include "gui/GuiSkin.h"
 #include "text/Text.h"
 
@@ -97,15 +98,16 @@ void ReaderState::redraw()
     SDL_Flip(shared::screen);
 }
 
-// The bar takes the small font's background colour; both texts are drawn byte by byte, and the
-// percentage last, so it stays readable where a long name runs under it.
+// The bar takes the small font's background colour. The file's path is cut at its left when it is
+// too long, so that the book's own name shows; the percentage is drawn last, so it stays readable
+// where a long name runs under it.
 void ReaderState::draw_status_line()
 {
     BitmapFont* font = GuiSkin::get_small_font();
     SDL_Color colour = font->get_bg_color();
     SDL_Rect bar { 0, STATUS_Y, SCREEN_WIDTH, STATUS_HEIGHT };
     SDL_FillRect(shared::screen, &bar, SDL_MapRGB(shared::screen->format, colour.r, colour.g, colour.b));
-    font->draw_text(shared::text->get_filename(), shared::screen, NAME_X, STATUS_Y, false, false);
+    name_text::draw(*font, shared::text->get_filename(), shared::screen, NAME_X, STATUS_Y, SCREEN_WIDTH - NAME_X, true);
     char percent[64];
     std::snprintf(percent, sizeof percent, "%2.2f%%", shared::text->get_percent());
     font->draw_text(percent, shared::screen, 0, STATUS_Y, false, false);

@@ -2,11 +2,13 @@
 
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
+#include "core/ScreenLayout.h"
 #include "core/Shared.h"
 #include "data/AtomicFile.h"
 #include "data/History.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
+#include "graphics/NameText.h"
 #include "gui/FileWidget.h"
 #include "gui/Gui.h"
 #include "gui/GuiSkin.h"
@@ -84,7 +86,7 @@ void SelectorState::rescan()
 
 void SelectorState::draw_header(SDL_Surface* target)
 {
-    GuiSkin::get_small_font()->draw_text(folder.c_str(), target, 10, 60, false, false);
+    name_text::draw(*GuiSkin::get_small_font(), folder.c_str(), target, FOLDER_X, FOLDER_Y, ScreenLayout::WIDTH - 2 * FOLDER_X, false);
 }
 
 void SelectorState::on_button_down(int button)

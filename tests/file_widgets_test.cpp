@@ -130,6 +130,31 @@ TEST_F(EntryTest, FileNames)
     EXPECT_EQ(title[1], 't');
     EXPECT_EQ(title[2], 0xE9);
     EXPECT_EQ(narrow(title + 3), ".txt");
+    // A name that is not valid UTF-8 is read as ISO 8859-1, as names on a FAT card may be.
+    FileWidget latin1("/", "M\xFCller.txt", false, nullptr);
+    EXPECT_EQ(latin1.get_text1()[1], 0xFC);
+    EXPECT_EQ(narrow(latin1.get_text1() + 2), "ller.txt");
+}
+
+TEST_F(EntryTest, LongNamesAreCutInTheMiddleToTheirRoom)
+{
+    load_language("Test", "T");
+    // Without an icon the title starts at x + 4 and has the width less 8: 192 pixels. Every glyph of
+    // the skin's fonts is as wide as the others, and the ellipsis is three dots.
+    const int big = GuiSkin::get_big_font()->get_width_unicode('n');
+    const std::string long_name(400 / big, 'n');
+    FileWidget entry("/", long_name, false, nullptr);
+    entry.draw(canvas, 10, 5, 200, false);
+    EXPECT_EQ(run_length(canvas, 14, 5 + 2, BIG_INK), 192 / big * big);
+    EXPECT_EQ(narrow(entry.get_text1()), long_name) << "the name itself is kept whole";
+
+    // The history's folder line keeps its label and cuts the folder to the rest of the line.
+    const int small = GuiSkin::get_small_font()->get_width_unicode('f');
+    std::string name = "b.txt";
+    HistoryWidget history("/" + std::string(400 / small, 'f'), name, nullptr, 1.0f);
+    SDL_FillRect(canvas, nullptr, 0);
+    history.draw(canvas, 10, 5, 200, true);
+    EXPECT_EQ(run_length(canvas, 14, 5 + 1 + BIG_H + 1, SMALL_INK), 192 / small * small);
 }
 
 TEST_F(EntryTest, HistoryEntryLines)
