@@ -30,7 +30,8 @@ public:
 std::vector<std::string> join(const std::string& book, int width)
 {
     JoinedText out(book);
-    ParagraphJoiner joiner(reinterpret_cast<const unsigned char*>(book.data()), false, width, out);
+    const wrap_rule::Wrapping wrapping = { width, false };
+    ParagraphJoiner joiner(reinterpret_cast<const unsigned char*>(book.data()), false, wrapping, out);
     size_t begin = 0;
     for (;;) {
         const size_t feed = book.find('\n', begin);

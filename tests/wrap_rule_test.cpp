@@ -77,7 +77,7 @@ std::string one_per_line(const std::vector<std::string>& paragraphs)
 
 int width_of(const std::string& book, bool utf8 = false)
 {
-    return wrap_rule::find_width(bytes_of(book), book.size(), utf8);
+    return wrap_rule::find_wrapping(bytes_of(book), book.size(), utf8).width;
 }
 
 TEST(WrapRule, FindsTheWidthOfWrappedBooksOnly)
@@ -94,6 +94,14 @@ TEST(WrapRule, FindsTheWidthOfWrappedBooksOnly)
     EXPECT_EQ(width_of(one_per_line(paragraphs(200, 8))), 0) << "short lines of varied length, as verse";
     EXPECT_EQ(width_of(wrap(paragraphs(2, 40), 72)), 0) << "too few long lines to tell";
     EXPECT_EQ(width_of(""), 0);
+    EXPECT_FALSE(wrap_rule::find_wrapping(bytes_of(wrap(prose, 72)), wrap(prose, 72).size(), false).blank_ends);
+    std::string blank_ended = wrap(prose, 72);
+    for (size_t at = blank_ended.find("\n"); at != std::string::npos; at = blank_ended.find("\n", at + 2)) {
+        if (at > 0 && blank_ended[at - 1] != '\n' && at + 1 < blank_ended.size() && blank_ended[at + 1] != '\n')
+            blank_ended.insert(at, " ");
+    }
+    EXPECT_TRUE(wrap_rule::find_wrapping(bytes_of(blank_ended), blank_ended.size(), false).blank_ends)
+        << "the lines that go on end with the blank they were broken at, as fold -s leaves them";
 
     const std::string accented = wrap(paragraphs(40, 60, true), 72);
     const int in_characters = width_of(accented, true);
@@ -127,17 +135,22 @@ TEST(WrapRule, MeasuresALineWithoutItsClosingBlanks)
         int first_word;
         bool label;
         bool sentence_end;
+        bool framed;
+        bool blank_end;
     };
     const std::vector<Case> cases = {
-        { "", false, 0, 0, 0, false, false },
-        { "   \t\r", false, 0, 4, 0, false, false },
-        { "two words \r", false, 9, 0, 3, false, false },
-        { "  He left.", false, 10, 2, 2, false, true },
-        { "Done!\" ", false, 6, 0, 6, false, true },
-        { "HAMLET: Words", false, 13, 0, 7, true, false },
-        { "caf\xC3\xA9 \xC2\xBFqu\xC3\xA9?\xC2\xBB", true, 11, 0, 4, false, true },
-        { "caf\xE9 \xBBqu\xE9?\xBB", false, 11, 0, 4, false, true },
-        { "a list:", false, 7, 0, 1, false, true },
+        { "", false, 0, 0, 0, false, false, false, false },
+        { "   \t\r", false, 0, 4, 0, false, false, false, false },
+        { "two words \r", false, 9, 0, 3, false, false, false, true },
+        { "  He left.", false, 10, 2, 2, false, true, false, false },
+        { "Done!\" ", false, 6, 0, 6, false, true, false, true },
+        { "HAMLET: Words", false, 13, 0, 7, true, false, false, false },
+        { "caf\xC3\xA9 \xC2\xBFqu\xC3\xA9?\xC2\xBB", true, 11, 0, 4, false, true, false, false },
+        { "caf\xE9 \xBBqu\xE9?\xBB", false, 11, 0, 4, false, true, false, false },
+        { "a list:", false, 7, 0, 1, false, true, false, false },
+        { "  *  6. Disclaimer  *  ", false, 21, 2, 1, false, false, true, true },
+        { "----------", false, 10, 0, 10, false, false, true, false },
+        { "- Yes, she said.", false, 16, 0, 1, false, true, false, false },
     };
     for (const Case& c : cases) {
         const wrap_rule::LineShape s = shape(c.line, c.utf8);
@@ -146,6 +159,8 @@ TEST(WrapRule, MeasuresALineWithoutItsClosingBlanks)
         EXPECT_EQ(s.first_word, c.first_word) << c.line;
         EXPECT_EQ(s.label, c.label) << c.line;
         EXPECT_EQ(s.sentence_end, c.sentence_end) << c.line;
+        EXPECT_EQ(s.framed, c.framed) << c.line;
+        EXPECT_EQ(s.blank_end, c.blank_end) << c.line;
     }
     EXPECT_EQ(wrap_rule::trimmed_end(bytes_of("ab \t\r"), 0, 5), 2u);
 }
@@ -153,6 +168,8 @@ TEST(WrapRule, MeasuresALineWithoutItsClosingBlanks)
 TEST(WrapRule, EndsParagraphsAtEmptyIndentedAndShortLines)
 {
     const std::string full = std::string(66, 'a') + " word"; // 71 characters
+    const wrap_rule::Wrapping at_72 = { 72, false };
+    const wrap_rule::Wrapping not_wrapped = { 0, false };
     struct Case {
         const char* what;
         std::string line;
@@ -173,10 +190,18 @@ TEST(WrapRule, EndsParagraphsAtEmptyIndentedAndShortLines)
         { "a sentence without room to spare", std::string(58, 'a') + " b.", "Nextwords here", true },
         { "a label after a sentence", full + ".", "X: does this", false },
         { "a colon inside a paragraph", full, "X: does this", true },
+        { "a frame", "*" + full + " *", "* " + full + " *", false },
+        { "a rule after a line", full, std::string(72, '-'), false },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(wrap_rule::continues(shape(c.line), shape(c.next), 72), c.goes_on) << c.what;
-    EXPECT_FALSE(wrap_rule::continues(shape(full), shape("next"), 0)) << "a book that is not wrapped";
+        EXPECT_EQ(wrap_rule::continues(shape(c.line), shape(c.next), at_72), c.goes_on) << c.what;
+    EXPECT_FALSE(wrap_rule::continues(shape(full), shape("next"), not_wrapped)) << "a book that is not wrapped";
+
+    // A book whose lines that go on keep the blank they were broken at: a line without one ends.
+    const wrap_rule::Wrapping blank_ends = { 72, true };
+    EXPECT_TRUE(wrap_rule::continues(shape(full + " "), shape("next words"), blank_ends));
+    EXPECT_TRUE(wrap_rule::continues(shape(full + " \r"), shape("next words"), blank_ends));
+    EXPECT_FALSE(wrap_rule::continues(shape(full), shape("next words"), blank_ends));
 }
 
 }

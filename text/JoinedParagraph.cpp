@@ -59,3 +59,9 @@ void JoinedParagraph::lay_out(LineBreaker& breaker, LineIndex& index, const unsi
     } move_back(index, first, spans, &starts[0], count);
     breaker.lay_out(&joined[0], 0, end, indent);
 }
+
+void JoinedParagraph::release()
+{
+    std::vector<unsigned char>().swap(joined);
+    std::vector<uint32_t>().swap(starts);
+}

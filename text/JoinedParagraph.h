@@ -18,6 +18,8 @@ public:
     // Throws std::bad_alloc when memory runs out; the lines added so far stay.
     void lay_out(LineBreaker& breaker, LineIndex& index, const unsigned char* bytes, const TextSpan* spans, int count,
         bool indent);
+    // Frees the buffers kept for the next paragraph.
+    void release();
 
 private:
     JoinedParagraph(const JoinedParagraph&);

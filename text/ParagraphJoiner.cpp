@@ -2,10 +2,11 @@
 
 #include <string.h>
 
-ParagraphJoiner::ParagraphJoiner(const unsigned char* bytes, bool utf8, int width, ParagraphSink& sink)
+ParagraphJoiner::ParagraphJoiner(const unsigned char* bytes, bool utf8, const wrap_rule::Wrapping& wrapping,
+    ParagraphSink& sink)
     : bytes(bytes)
     , utf8(utf8)
-    , width(width)
+    , wrapping(wrapping)
     , sink(sink)
     , last()
     , last_may_go_on(false)
@@ -18,7 +19,7 @@ void ParagraphJoiner::add_line(uint32_t begin, uint32_t end)
     const bool has_zero = end > begin && memchr(bytes + begin, 0, end - begin) != NULL;
     const wrap_rule::LineShape shape = wrap_rule::shape_of(bytes, begin, end, utf8);
     const bool goes_on = !spans.empty() && last_may_go_on && !has_zero && paragraph_bytes + (end - begin) <= MAX_PARAGRAPH
-        && wrap_rule::continues(last, shape, width);
+        && wrap_rule::continues(last, shape, wrapping);
     if (goes_on) {
         TextSpan& previous = spans.back();
         previous.end = static_cast<uint32_t>(wrap_rule::trimmed_end(bytes, previous.begin, previous.end));

@@ -28,8 +28,9 @@ public:
     // Paragraphs are cut after this many bytes, so that laying one out never needs much memory.
     static const uint32_t MAX_PARAGRAPH = 64 * 1024;
 
-    // `width` is the book's wrap width (wrap_rule::find_width); 0 hands on each line alone.
-    ParagraphJoiner(const unsigned char* bytes, bool utf8, int width, ParagraphSink& sink);
+    // `wrapping` is how the book is wrapped (wrap_rule::find_wrapping); a width of 0 hands on each
+    // line alone.
+    ParagraphJoiner(const unsigned char* bytes, bool utf8, const wrap_rule::Wrapping& wrapping, ParagraphSink& sink);
 
     // The next source line, bytes[begin, end), up to its line feed.
     void add_line(uint32_t begin, uint32_t end);
@@ -42,7 +43,7 @@ private:
 
     const unsigned char* bytes;
     bool utf8;
-    int width;
+    wrap_rule::Wrapping wrapping;
     ParagraphSink& sink;
     std::vector<TextSpan> spans;
     // The shape of the paragraph's last line, and whether that line may go on at all (a line with

@@ -1,10 +1,14 @@
 #include "text/PlainTextRenderer.h"
 
+#include "data/BookChoices.h"
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
+#include "graphics/Encoding.h"
 #include "graphics/Unicode.h"
 #include "text/LineBreaker.h"
+#include "text/ParagraphJoiner.h"
 #include "text/Saturate.h"
+#include "text/WrapRule.h"
 
 #include <algorithm>
 #include <climits>
@@ -16,7 +20,44 @@ namespace {
 
 const unsigned short SPACE = 0x20;
 
+// Where a joined line held a line end, the blanks and carriage return before it, the line feed and
+// the blanks after it are one blank; `lead` characters of indentation come first.
+int close_joints(CharInfo* chars, int count, int lead)
+{
+    int kept = 0;
+    for (int i = 0; i < count; i++) {
+        if (chars[i].ch != '\n') {
+            chars[kept++] = chars[i];
+            continue;
+        }
+        while (kept > lead && (chars[kept - 1].ch == ' ' || chars[kept - 1].ch == '\t' || chars[kept - 1].ch == '\r'))
+            kept--;
+        chars[kept++].ch = SPACE;
+        while (i + 1 < count && (chars[i + 1].ch == ' ' || chars[i + 1].ch == '\t'))
+            i++;
+    }
+    return kept;
 }
+
+}
+
+// Hands each paragraph of a wrapped book back to the renderer.
+class PlainTextRenderer::Paragraphs : public ParagraphSink {
+public:
+    Paragraphs(PlainTextRenderer& renderer, LineBreaker& breaker)
+        : renderer(renderer)
+        , breaker(breaker)
+    {
+    }
+    void paragraph(const TextSpan* spans, int count) { renderer.lay_out_paragraph(breaker, spans, count); }
+
+private:
+    Paragraphs(const Paragraphs&);
+    Paragraphs& operator=(const Paragraphs&);
+
+    PlainTextRenderer& renderer;
+    LineBreaker& breaker;
+};
 
 PlainTextRenderer::PlainTextRenderer(Options* options)
     : options(options)
@@ -28,6 +69,9 @@ void PlainTextRenderer::reset()
 {
     index.clear();
     text.clear();
+    joined.release();
+    wrapping = wrap_rule::Wrapping();
+    joining = wrap_rule::Wrapping();
     shown.show(nullptr, 0, false);
     std::vector<CharInfo>().swap(shown_chars);
 
@@ -70,6 +114,12 @@ void PlainTextRenderer::add_book(BookBytes& book, int encoding)
         text.swap(book);
     else
         text.append(reinterpret_cast<const char*>(book.data()), book.size());
+    // Whether the book is wrapped is found from a few stretches of it, whatever the setting, so that
+    // the reader can tell; its lines are joined only when asked.
+    if (from == 0) {
+        wrapping = wrap_rule::find_wrapping(text.data(), text.size(), encoding == ENCODING_UTF8);
+        joining = joins_paragraphs() ? wrapping : wrap_rule::Wrapping();
+    }
     lay_out_from(from, encoding);
 }
 
@@ -86,6 +136,8 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
     size_t begin = from;
     // No line feed lies between begin and searched.
     size_t searched = from;
+    Paragraphs to_renderer(*this, breaker);
+    ParagraphJoiner joiner(text.data(), encoding == ENCODING_UTF8, joining, to_renderer);
     for (;;) {
         const void* feed = stretch_end > searched ? std::memchr(bytes + searched, '\n', stretch_end - searched) : nullptr;
         if (!feed && stretch_end < size) {
@@ -95,9 +147,14 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
             continue;
         }
         const size_t end = feed ? static_cast<const char*>(feed) - bytes : size;
-        lay_out_source_line(breaker, begin, end);
-        if (!feed)
+        if (joining.width > 0)
+            joiner.add_line(static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
+        else
+            lay_out_source_line(breaker, begin, end);
+        if (!feed) {
+            joiner.finish();
             return;
+        }
         begin = end + 1;
         searched = begin;
     }
@@ -117,6 +174,30 @@ void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, 
         throw;
     }
     count_lines(index.count() - before);
+}
+
+// A paragraph of one source line is laid out as any source line is; a longer one is joined first.
+void PlainTextRenderer::lay_out_paragraph(LineBreaker& breaker, const TextSpan* spans, int count)
+{
+    if (count == 1) {
+        lay_out_source_line(breaker, spans[0].begin, spans[0].end);
+        return;
+    }
+    const unsigned char* bytes = text.data();
+    const bool indent = options->get_indent() && bytes[spans[0].begin] != ' ';
+    const int before = index.count();
+    try {
+        joined.lay_out(breaker, index, bytes, spans, count, indent);
+    } catch (const std::bad_alloc&) {
+        count_lines(index.count() - before);
+        throw;
+    }
+    count_lines(index.count() - before);
+}
+
+bool PlainTextRenderer::joins_paragraphs() const
+{
+    return paragraphs == BookChoices::PARAGRAPHS_JOINED;
 }
 
 void PlainTextRenderer::count_lines(int added)
@@ -155,7 +236,10 @@ bool PlainTextRenderer::show(int line) const
         for (uint32_t i = start; i < end; i++)
             (out++)->ch = bytes[i];
     }
-    shown.show(shown_chars.data(), static_cast<int>(out - shown_chars.data()), entry.justifiable());
+    int count = static_cast<int>(out - shown_chars.data());
+    if (joining.width > 0 && std::memchr(bytes + start, '\n', end - start))
+        count = close_joints(shown_chars.data(), count, entry.lead());
+    shown.show(shown_chars.data(), count, entry.justifiable());
     return true;
 }
 

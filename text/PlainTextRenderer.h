@@ -2,6 +2,7 @@
 
 #include "text/BookBytes.h"
 #include "text/CharInfo.h"
+#include "text/JoinedParagraph.h"
 #include "text/LineIndex.h"
 #include "text/LineInfo.h"
 #include "text/TextRenderer.h"
@@ -24,6 +25,8 @@ public:
     void set_font(BitmapFont* font) override { this->font = font; }
     void set_viewport_width(int width) override { viewport_width = width; }
     void set_viewport_height(int height) override;
+    void set_paragraphs(int choice) override { paragraphs = choice; }
+    int get_wrap_width() const override { return wrapping.width; }
     void render(SDL_Surface* target) override;
     void next_line() override;
     void prev_line() override;
@@ -43,9 +46,13 @@ public:
     const LineInfo* get_line(int index) const;
 
 private:
+    class Paragraphs;
+
     // Lays out the source lines in the kept bytes from `from` to their end.
     void lay_out_from(size_t from, int encoding);
     void lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end);
+    void lay_out_paragraph(LineBreaker& breaker, const TextSpan* spans, int count);
+    bool joins_paragraphs() const;
     void count_lines(int added);
     // Decodes a laid-out line into the shown line; false when there is no memory to hold it.
     bool show(int line) const;
@@ -64,6 +71,12 @@ private:
     // The document's bytes and where each laid-out line lies in them.
     BookBytes text;
     LineIndex index;
+    // Whether wrapped lines are joined (a BookChoices::Paragraphs value), the width at which the
+    // book's lines were found wrapped (0: not wrapped), and the paragraph being joined.
+    int paragraphs { 0 };
+    wrap_rule::Wrapping wrapping { 0, false };
+    wrap_rule::Wrapping joining { 0, false };
+    JoinedParagraph joined;
     // The line being drawn or handed out, with room for its characters, reused line after line.
     mutable LineInfo shown;
     mutable std::vector<CharInfo> shown_chars;

@@ -44,11 +44,31 @@ bool ends_sentence(const unsigned char* bytes, size_t begin, size_t end, bool ut
     return last == '.' || last == '!' || last == '?' || last == ':';
 }
 
-// Counts the lengths of the whole lines of bytes[begin, end): lines cut by either end of the
-// stretch are left out unless the stretch is the book's start or end.
-void count_lines(const unsigned char* bytes, size_t size, size_t begin, size_t end, bool utf8,
-    std::vector<int>& counts)
+// What the stretches of a book show, by length: counts[n] holds the long lines of n characters,
+// counts[MAX_WIDTH] those of MAX_WIDTH or more; followed[n] those of them followed by a line that
+// is not empty, and followed_blank_ends[n] those of these that end with a blank.
+struct LineCounts {
+    LineCounts()
+        : counts(MAX_WIDTH + 1, 0)
+        , followed(MAX_WIDTH + 1, 0)
+        , followed_blank_ends(MAX_WIDTH + 1, 0)
+    {
+    }
+    std::vector<int> counts;
+    std::vector<int> followed;
+    std::vector<int> followed_blank_ends;
+};
+
+int slot(int length)
 {
+    return length < MAX_WIDTH ? length : MAX_WIDTH;
+}
+
+// Counts the whole lines of bytes[begin, end): lines cut by either end of the stretch are left out
+// unless the stretch is the book's start or end.
+void count_lines(const unsigned char* bytes, size_t size, size_t begin, size_t end, bool utf8, LineCounts& out)
+{
+    LineShape previous = LineShape();
     size_t line = begin;
     if (begin > 0 && bytes[begin - 1] != '\n') {
         const void* feed = memchr(bytes + begin, '\n', end - begin);
@@ -61,9 +81,14 @@ void count_lines(const unsigned char* bytes, size_t size, size_t begin, size_t e
         if (!feed && end < size)
             return;
         const size_t line_end = feed ? static_cast<const unsigned char*>(feed) - bytes : end;
-        const int length = shape_of(bytes, line, line_end, utf8).length;
-        if (length >= LONG_LINE)
-            counts[length < MAX_WIDTH ? length : MAX_WIDTH]++;
+        const LineShape shape = shape_of(bytes, line, line_end, utf8);
+        if (shape.length >= LONG_LINE)
+            out.counts[slot(shape.length)]++;
+        if (previous.length >= LONG_LINE && shape.length > 0) {
+            out.followed[slot(previous.length)]++;
+            out.followed_blank_ends[slot(previous.length)] += previous.blank_end;
+        }
+        previous = shape;
         line = line_end + 1;
     }
 }
@@ -78,6 +103,10 @@ LineShape shape_of(const unsigned char* bytes, size_t begin, size_t end, bool ut
         i++;
     shape.indent = static_cast<int>(i - begin);
     const size_t last = trimmed_end(bytes, i, end);
+    size_t before_return = end;
+    while (before_return > last && bytes[before_return - 1] == '\r')
+        before_return--;
+    shape.blank_end = before_return > last;
     shape.length = last > i ? characters(bytes, begin, last, utf8) : 0;
     size_t word = i;
     while (word < last && !is_blank(bytes[word]))
@@ -85,6 +114,7 @@ LineShape shape_of(const unsigned char* bytes, size_t begin, size_t end, bool ut
     shape.first_word = characters(bytes, i, word, utf8);
     shape.label = word > i && bytes[word - 1] == ':';
     shape.sentence_end = ends_sentence(bytes, i, last, utf8);
+    shape.framed = last > i && bytes[last - 1] == bytes[i] && strchr("*|#+=-_~", bytes[i]) != NULL;
     return shape;
 }
 
@@ -95,25 +125,26 @@ size_t trimmed_end(const unsigned char* bytes, size_t begin, size_t end)
     return end;
 }
 
-// counts[n] holds the long lines of n characters, counts[MAX_WIDTH] those of MAX_WIDTH or more.
-// The band of a width w is [w - w / 5, w]; the width whose band holds the most lines is taken,
-// then narrowed to the longest line within it.
-int find_width(const unsigned char* bytes, size_t size, bool utf8)
+// The band of a width w is [w - w / 5, w]; the width whose band holds the most long lines is
+// taken, then narrowed to the longest line within it.
+Wrapping find_wrapping(const unsigned char* bytes, size_t size, bool utf8)
 {
-    std::vector<int> counts(MAX_WIDTH + 1, 0);
+    LineCounts found;
     if (size <= STRETCHES * STRETCH_BYTES) {
-        count_lines(bytes, size, 0, size, utf8, counts);
+        count_lines(bytes, size, 0, size, utf8, found);
     } else {
         for (size_t k = 0; k < STRETCHES; k++) {
             const size_t begin = (size - STRETCH_BYTES) / (STRETCHES - 1) * k;
-            count_lines(bytes, size, begin, begin + STRETCH_BYTES, utf8, counts);
+            count_lines(bytes, size, begin, begin + STRETCH_BYTES, utf8, found);
         }
     }
+    const std::vector<int>& counts = found.counts;
+    Wrapping none = { 0, false };
     int total = 0;
     for (int n = LONG_LINE; n <= MAX_WIDTH; n++)
         total += counts[n];
     if (total < 16)
-        return 0;
+        return none;
 
     int best_width = 0;
     int best_band = -1;
@@ -127,19 +158,31 @@ int find_width(const unsigned char* bytes, size_t size, bool utf8)
         }
     }
     if (best_band <= 0)
-        return 0;
+        return none;
     while (counts[best_width] == 0)
         best_width--;
     int longer = 0;
     for (int n = best_width + 1; n <= MAX_WIDTH; n++)
         longer += counts[n];
-    const bool wrapped = best_band * 10 >= total * 6 && longer * 20 <= total;
-    return wrapped ? best_width : 0;
+    if (best_band * 2 < total || longer * 10 > total)
+        return none;
+    // Whether the lines long enough to go on, and followed by another, end with a blank.
+    int followed = 0;
+    int followed_blank_ends = 0;
+    for (int n = (best_width * 3 + 3) / 4; n <= MAX_WIDTH; n++) {
+        followed += found.followed[n];
+        followed_blank_ends += found.followed_blank_ends[n];
+    }
+    Wrapping wrapping = { best_width, followed > 0 && followed_blank_ends * 4 >= followed * 3 };
+    return wrapping;
 }
 
-bool continues(const LineShape& line, const LineShape& next, int width)
+bool continues(const LineShape& line, const LineShape& next, const Wrapping& wrapping)
 {
-    if (width == 0 || line.length == 0 || next.length == 0)
+    const int width = wrapping.width;
+    if (width == 0 || line.length == 0 || next.length == 0 || line.framed || next.framed)
+        return false;
+    if (wrapping.blank_ends && !line.blank_end)
         return false;
     if (next.indent > 0 && next.indent != line.indent)
         return false;

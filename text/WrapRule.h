@@ -7,32 +7,52 @@
 // paragraphs.
 //
 // A book counts as wrapped when its long lines (20 characters or more) end near one common width:
-// at least 60 % of them lie within a fifth of that width below it, and at most 5 % are longer. In
-// books wrapped by fold, fmt or an editor about 85 % of the long lines lie in that band and none
-// beyond; in books of one paragraph a line, 7 % to 33 % lie in the best band and 60 % to 90 % are
-// longer.
+// at least half of them lie within a fifth of that width below it, and at most a tenth are longer.
+// Measured on the sample books and Debian's licence texts: wrapped by fold -s -w 72, fmt -s -w 75
+// or fmt -w 75, or as the licences come, 58 % to 92 % of the long lines lie in that band and at
+// most 4 % beyond it; with one paragraph a line, at most 35 % lie in the best band and 54 % to 87 %
+// beyond it.
 //
 // In a wrapped book a line goes on in the next one unless it is empty or the next one is, the next
-// one begins with blanks where this one does not (or with other blanks), or this one is shorter
+// one begins with blanks where this one does not (or with other blanks), either is a line of a
+// frame or a rule (it begins and ends with the same one of * | # + = - _ ~), or this one is shorter
 // than three quarters of the width. Lines inside a paragraph are that long in 99.7 % of the cases
-// measured (fold -s and fmt -s of the sample books and Debian's licence texts); a shorter line is
-// the end of a paragraph, a heading or a verse line. A line that ends a sentence (with . ! ? or :,
-// perhaps followed by a closing quote or bracket) also ends its paragraph when the next line's first
-// word would have fitted on it with a sixteenth of the width to spare, or when that word ends with
-// a colon ("X:", "HAMLET:"), as in lists, dialogue and paragraphs that follow each other without an
-// empty line; no line inside a paragraph did so in the books measured.
+// measured (fold -s and fmt -s of the same texts); a shorter line is the end of a paragraph, a
+// heading or a verse line. A line that ends a sentence (with . ! ? or :, perhaps followed by a
+// closing quote or bracket) also ends its paragraph when the next line's first word would have
+// fitted on it with a sixteenth of the width to spare, or when that word ends with a colon ("X:",
+// "HAMLET:"), as in lists, dialogue and paragraphs that follow each other without an empty line;
+// no line inside a paragraph did so in the books measured. Some wrappers (fold -s) leave the blank
+// at which they broke a line at its end: in a book where at least three quarters of the lines long
+// enough to go on, and followed by another line, end with a blank, a line that does not ends its
+// paragraph (in the books measured: all of them, or 82 % in a book of lists, against none where the
+// wrapper strips the blank).
+//
+// "Lines beginning with blanks" end a paragraph only where the blanks change: an indented block
+// (a quotation, a letter, or fmt's wrapping of an indented paragraph) keeps its indentation on
+// every line and is joined like any other paragraph.
 namespace wrap_rule {
 
 // One source line as the rule sees it: its length in characters without the blanks and carriage
 // return at its end (0 for an empty or blank line), the number of blanks it begins with, the
-// length of its first word and whether that word ends with a colon, and whether the line ends a
-// sentence.
+// length of its first word and whether that word ends with a colon, whether the line ends a
+// sentence, whether it is a line of a frame or a rule, and whether a blank comes before its
+// carriage return or end.
 struct LineShape {
     int length;
     int indent;
     int first_word;
     bool label;
     bool sentence_end;
+    bool framed;
+    bool blank_end;
+};
+
+// How a book is wrapped: the width in characters (0 when it is not wrapped), and whether its lines
+// that go on end with a blank.
+struct Wrapping {
+    int width;
+    bool blank_ends;
 };
 
 // Long lines are at least this many characters; wrap widths lie between these bounds.
@@ -53,11 +73,10 @@ LineShape shape_of(const unsigned char* bytes, size_t begin, size_t end, bool ut
 // Where the line bytes[begin, end) ends without its closing blanks and carriage returns.
 size_t trimmed_end(const unsigned char* bytes, size_t begin, size_t end);
 
-// The width at which the book bytes[0, size) is wrapped, in characters, or 0 when it is not
-// wrapped. Looks at up to 16 stretches of 16 KB spread over the book.
-int find_width(const unsigned char* bytes, size_t size, bool utf8);
+// How the book bytes[0, size) is wrapped. Looks at up to 16 stretches of 16 KB spread over it.
+Wrapping find_wrapping(const unsigned char* bytes, size_t size, bool utf8);
 
-// Whether, in a book wrapped at `width`, the line `line` goes on in the line `next`.
-bool continues(const LineShape& line, const LineShape& next, int width);
+// Whether, in a book wrapped as `wrapping` says, the line `line` goes on in the line `next`.
+bool continues(const LineShape& line, const LineShape& next, const Wrapping& wrapping);
 
 }
