@@ -2,6 +2,8 @@
 
 #include "core/Buttons.h"
 #include "data/Translation.h"
+#include "graphics/Encoding.h"
+#include "graphics/EncodingGuess.h"
 #include "graphics/NameText.h"
 #include "graphics/Unicode.h"
 
@@ -23,11 +25,26 @@ void FileWidget::set_encoding(int value)
     build_hint();
 }
 
+void FileWidget::find_encoding()
+{
+    if (directory || found >= 0)
+        return;
+    found = encoding_guess::of_file(get_full_name());
+    set_encoding(found);
+}
+
+// A switches between ISO 8859-1 and UTF-8; a UTF-16 encoding that was found stays among the choices.
 bool FileWidget::on_button_down(int button)
 {
     if (button != BUTTON_A)
         return false;
-    set_encoding((encoding + 1) % 2);
+    const bool utf16 = found == ENCODING_UTF16LE || found == ENCODING_UTF16BE;
+    if (utf16 && encoding == ENCODING_UTF8)
+        set_encoding(found);
+    else if (encoding == ENCODING_LATIN1)
+        set_encoding(ENCODING_UTF8);
+    else
+        set_encoding(ENCODING_LATIN1);
     return true;
 }
 
@@ -42,6 +59,6 @@ void FileWidget::build_hint()
     }
     std::string hint = Translation::get(TR_FILE_ENCODING);
     hint += ": ";
-    hint += encoding == 0 ? "iso8859-1" : "utf8";
+    hint += encoding_name(encoding);
     set_text2(util::utf8_to_unicode(hint.c_str()), true);
 }

@@ -85,6 +85,45 @@ TEST_F(EntryTest, FileEntrySwitchesItsEncodingWithA)
     EXPECT_EQ(file.get_encoding(), 1);
 }
 
+TEST_F(EntryTest, FileEntryFindsItsEncodingAndAStillSwitchesIt)
+{
+    load_language("Test", "T");
+    folder.write_file("books/utf8.txt", "K\xC3\xB6nigin\n");
+    folder.write_file("books/latin1.txt", "K\xF6nigin\n");
+    folder.write_file("books/utf16.txt", std::string("\xFF\xFEK\0", 4));
+    const std::string books = folder.path("books");
+
+    FileWidget utf8(books, "utf8.txt", false, nullptr);
+    utf8.find_encoding();
+    EXPECT_TRUE(utf8.is_encoding_found());
+    EXPECT_EQ(narrow(utf8.get_text2()), encoding_hint("utf8"));
+    utf8.on_button_down(BUTTON_A);
+    EXPECT_EQ(utf8.get_encoding(), 0);
+    utf8.on_button_down(BUTTON_A);
+    EXPECT_EQ(utf8.get_encoding(), 1);
+
+    FileWidget latin1(books, "latin1.txt", false, nullptr);
+    latin1.find_encoding();
+    EXPECT_EQ(narrow(latin1.get_text2()), encoding_hint("iso8859-1"));
+
+    // A found UTF-16 stays among the choices: utf16le, iso8859-1, utf8, utf16le again.
+    FileWidget utf16(books, "utf16.txt", false, nullptr);
+    utf16.find_encoding();
+    EXPECT_EQ(narrow(utf16.get_text2()), encoding_hint("utf16le"));
+    const int cycle[] = { 0, 1, 2, 0 };
+    for (int expected : cycle) {
+        utf16.on_button_down(BUTTON_A);
+        EXPECT_EQ(utf16.get_encoding(), expected);
+    }
+    utf16.set_encoding(1);
+    utf16.find_encoding();
+    EXPECT_EQ(utf16.get_encoding(), 1) << "found once; a choice made after it stays";
+
+    FileWidget folder_entry(books, "sub", true, nullptr);
+    folder_entry.find_encoding();
+    EXPECT_FALSE(folder_entry.is_encoding_found());
+}
+
 TEST_F(EntryTest, FolderEntries)
 {
     load_language("Test", "T");

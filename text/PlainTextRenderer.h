@@ -27,6 +27,7 @@ public:
     void set_viewport_height(int height) override;
     void set_paragraphs(int choice) override { paragraphs = choice; }
     int get_wrap_width() const override { return wrapping.width; }
+    bool joins_paragraphs() const override;
     void render(SDL_Surface* target) override;
     void next_line() override;
     void prev_line() override;
@@ -52,7 +53,6 @@ private:
     void lay_out_from(size_t from, int encoding);
     void lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end);
     void lay_out_paragraph(LineBreaker& breaker, const TextSpan* spans, int count);
-    bool joins_paragraphs() const;
     void count_lines(int added);
     // Decodes a laid-out line into the shown line; false when there is no memory to hold it.
     bool show(int line) const;
