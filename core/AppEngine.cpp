@@ -2,6 +2,7 @@
 #include "core/Buttons.h"
 #include "core/InputSeam.h"
 #include <SDL.h>
+#include <cstddef>
 
 namespace {
 
@@ -30,12 +31,18 @@ const KeyButton key_table[] = {
 
 }
 
+const Uint32 AppEngine::IDLE_STEP_MS;
+
 AppEngine::AppEngine(int count)
     : states(new AppState*[count])
     , state_count(count)
+    , current_state(0)
+    , next_state(-1)
+    , stopped(false)
+    , first_pass(true)
 {
     for (int i = 0; i < count; ++i)
-        states[i] = nullptr;
+        states[i] = NULL;
 }
 
 AppEngine::~AppEngine()
@@ -56,9 +63,9 @@ bool AppEngine::add_state(AppState* state, int id)
 
 int AppEngine::button_for_key(int sdl_key)
 {
-    for (const KeyButton& entry : key_table) {
-        if (entry.key == sdl_key)
-            return entry.button;
+    for (size_t i = 0; i < sizeof key_table / sizeof key_table[0]; ++i) {
+        if (key_table[i].key == sdl_key)
+            return key_table[i].button;
     }
     return -1;
 }

@@ -8,8 +8,6 @@ class AppEngine {
 public:
     explicit AppEngine(int count);
     ~AppEngine();
-    AppEngine(const AppEngine&) = delete;
-    AppEngine& operator=(const AppEngine&) = delete;
 
     bool add_state(AppState* state, int id);
     void start(int initial_state);
@@ -30,16 +28,19 @@ public:
     static int button_for_key(int sdl_key);
 
     // The longest the loop sleeps between two passes.
-    static constexpr Uint32 IDLE_STEP_MS = 10;
+    static const Uint32 IDLE_STEP_MS = 10;
 
 private:
+    AppEngine(const AppEngine&);
+    AppEngine& operator=(const AppEngine&);
+
     void deliver_events();
     static bool event_waiting();
 
-    AppState** states { nullptr };
-    int state_count { 0 };
-    int current_state { 0 };
-    int next_state { -1 };
-    bool stopped { false };
-    bool first_pass { true };
+    AppState** states;
+    int state_count;
+    int current_state;
+    int next_state;
+    bool stopped;
+    bool first_pass;
 };

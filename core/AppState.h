@@ -1,14 +1,15 @@
 #pragma once
 
 #include <SDL.h>
+#include <cstddef>
 
 class AppEngine;
 
 // Base of every screen: the engine hands it button presses and one think() per pass.
 class AppState {
 public:
-    AppState() = default;
-    virtual ~AppState() = default;
+    AppState() : engine(NULL) { }
+    virtual ~AppState() { }
     virtual void on_init() { }
     virtual void on_button_down(int) { }
     virtual void on_button_up(int) { }
@@ -17,10 +18,10 @@ public:
     // screen that only answers presses never needs it sooner than the engine's idle step.
     virtual Uint32 rest_limit() const { return NO_REST_LIMIT; }
 
-    static constexpr Uint32 NO_REST_LIMIT = 0xFFFFFFFFu;
+    static const Uint32 NO_REST_LIMIT = 0xFFFFFFFFu;
 
     void init(AppEngine* owner);
 
 protected:
-    AppEngine* engine { nullptr };
+    AppEngine* engine;
 };

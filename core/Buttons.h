@@ -20,7 +20,7 @@ enum Button {
     BUTTON_X = 15,
     BUTTON_VOLUP = 16,
     BUTTON_VOLDOWN = 17,
-    BUTTON_CLICK = 18,
+    BUTTON_CLICK = 18
 };
 
 // The screen ids the engine is started and switched with.
@@ -33,5 +33,5 @@ enum StateId {
     STATE_CHOOSE_FONT = 5,
     STATE_HISTORY = 6,
     STATE_CHOOSE_LANG = 7,
-    STATE_CHOOSE_SKIN = 8,
+    STATE_CHOOSE_SKIN = 8
 };

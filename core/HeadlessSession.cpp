@@ -8,6 +8,7 @@
 #include "text/Text.h"
 #include <SDL.h>
 #include <cstdlib>
+#include <cstring>
 
 HeadlessSession::~HeadlessSession()
 {
@@ -43,7 +44,8 @@ void HeadlessSession::settle()
 
 void HeadlessSession::press(int button)
 {
-    SDL_Event event {};
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
     event.type = SDL_JOYBUTTONDOWN;
     event.jbutton.type = SDL_JOYBUTTONDOWN;
     event.jbutton.button = static_cast<Uint8>(button);

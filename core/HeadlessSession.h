@@ -6,10 +6,8 @@
 // what the screen shows; for screenshots and for tests of whole screens.
 class HeadlessSession {
 public:
-    HeadlessSession() = default;
+    HeadlessSession() : running(false) { }
     ~HeadlessSession();
-    HeadlessSession(const HeadlessSession&) = delete;
-    HeadlessSession& operator=(const HeadlessSession&) = delete;
 
     // Starts the program in the current working folder, on the main menu. False when it cannot start.
     bool open();
@@ -29,7 +27,10 @@ public:
     bool save(const std::string& bmp_path) const;
 
 private:
+    HeadlessSession(const HeadlessSession&);
+    HeadlessSession& operator=(const HeadlessSession&);
+
     void settle();
 
-    bool running { false };
+    bool running;
 };

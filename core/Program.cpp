@@ -26,6 +26,7 @@
 #include "text/Text.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <cstddef>
 #include <cstdio>
 
 namespace {
@@ -34,7 +35,7 @@ template<typename T>
 void destroy(T*& object)
 {
     delete object;
-    object = nullptr;
+    object = NULL;
 }
 
 bool open_video()
@@ -142,13 +143,13 @@ void shut_down()
     CheckBoxWidget::release_lang();
 }
 
-int run_program(const char* console_menu)
+int run_program(const char* console_menu, util::MenuFolderMissing when_missing)
 {
     int status = start_up();
     if (status != 0)
         return status;
     shared::app->start(STATE_MENU);
     shut_down();
-    util::start_console_menu(console_menu);
+    util::start_console_menu(console_menu, when_missing);
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ConsoleMenu.h"
+
 // Start-up: SDL, the options, the skin, the screen, the pad, the language, the document objects
 // and the nine screens, in that order. On failure it prints why and returns the exit status for
 // main (-1 when SDL cannot be initialised, 1 when the screen cannot be opened); 0 on success.
@@ -12,5 +14,6 @@ void create_document_objects();
 void shut_down();
 
 // The whole life of vellum: start-up, the main menu's loop and shutdown, then the console menu at
-// `console_menu`. Returns main's exit status when the console menu cannot be started.
-int run_program(const char* console_menu);
+// `console_menu`, or nothing when its folder is missing and `when_missing` says to quit quietly.
+// Returns main's exit status when the console menu is not started.
+int run_program(const char* console_menu, util::MenuFolderMissing when_missing);

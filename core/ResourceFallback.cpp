@@ -53,9 +53,9 @@ bool language_works(const std::string& name)
     return util::read_whole_file("lang/" + name + ".lang", &contents) && !contents.empty();
 }
 
-const Kind SKIN { "skin", "skins/", "/", "Chocolate", "the built-in font for the texts", true, skin_works };
-const Kind FONT { "font", "fonts/", ".bmp", "DejaVu_Serif", "the built-in font", false, font_works };
-const Kind LANGUAGE {
+const Kind SKIN = { "skin", "skins/", "/", "Chocolate", "the built-in font for the texts", true, skin_works };
+const Kind FONT = { "font", "fonts/", ".bmp", "DejaVu_Serif", "the built-in font", false, font_works };
+const Kind LANGUAGE = {
     "language", "lang/", ".lang", "Castellano", "the built-in Castellano texts", false, language_works
 };
 
@@ -66,7 +66,8 @@ std::vector<std::string> names_in_folder(const Kind& kind)
     util::list_folder(kind.folder, &entries);
     const std::string suffix = kind.directories ? "" : kind.suffix;
     std::vector<std::string> names;
-    for (const FolderEntry& entry : entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const FolderEntry& entry = entries[i];
         if (entry.is_directory != kind.directories || entry.name == "." || entry.name == "..")
             continue;
         const size_t length = entry.name.size();
@@ -95,10 +96,10 @@ std::string first_working(const Kind& kind, const std::string& wanted)
 {
     if (kind.works(wanted))
         return wanted;
-    std::vector<std::string> candidates { kind.bundled };
-    for (const std::string& name : names_in_folder(kind))
-        candidates.push_back(name);
-    for (const std::string& name : candidates) {
+    std::vector<std::string> candidates = names_in_folder(kind);
+    candidates.insert(candidates.begin(), kind.bundled);
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const std::string& name = candidates[i];
         if (name != wanted && kind.works(name)) {
             report(kind, wanted, name);
             return name;

@@ -1,12 +1,14 @@
 #include "core/Shared.h"
 
+#include <cstddef>
+
 namespace shared {
-History* history = nullptr;
-Options* options = nullptr;
-Text* text = nullptr;
-PlainTextRenderer* plain_text_renderer = nullptr;
-AppEngine* app = nullptr;
-BitmapFont* text_font = nullptr;
-SDL_Surface* screen = nullptr;
-SDL_Joystick* joystick = nullptr;
+History* history = NULL;
+Options* options = NULL;
+Text* text = NULL;
+PlainTextRenderer* plain_text_renderer = NULL;
+AppEngine* app = NULL;
+BitmapFont* text_font = NULL;
+SDL_Surface* screen = NULL;
+SDL_Joystick* joystick = NULL;
 }

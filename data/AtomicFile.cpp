@@ -30,6 +30,16 @@ static bool write_all(int fd, const std::string& contents)
     return true;
 }
 
+// Opens `path` so that the descriptor is not inherited by a program started later. The flag is set
+// after the open: opening with it at once needs Linux 2.6.23, and the console runs 2.4.
+static int open_private(const char* path, int flags, mode_t mode)
+{
+    int fd = ::open(path, flags, mode);
+    if (fd >= 0)
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    return fd;
+}
+
 // The new file keeps the permissions of the file it replaces; a new file gets the usual
 // permissions the user's umask allows.
 static void copy_permissions(int fd, const std::string& path)
@@ -45,7 +55,7 @@ static void sync_folder_of(const std::string& path)
 {
     const std::string::size_type slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = open_private(folder.c_str(), O_RDONLY | O_DIRECTORY, 0);
     if (fd < 0)
         return;
     ::fsync(fd);
@@ -64,7 +74,7 @@ bool write_file_atomically(const std::string& path, const std::string& contents)
     // A temporary file left by an earlier crash is ours to remove. Creating the new one
     // exclusively never follows a link someone placed under that name.
     ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = open_private(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (fd < 0)
         return false;
 

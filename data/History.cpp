@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <locale>
@@ -30,7 +31,7 @@ locale_t c_numeric_locale()
 float parse_percent(const std::string& text)
 {
     locale_t locale = c_numeric_locale();
-    double value = locale ? strtod_l(text.c_str(), nullptr, locale) : std::strtod(text.c_str(), nullptr);
+    double value = locale ? strtod_l(text.c_str(), NULL, locale) : std::strtod(text.c_str(), NULL);
     // Values beyond the range of float become infinite, as the hardware would round them,
     // instead of an undefined conversion.
     if (value > FLT_MAX)
@@ -82,7 +83,7 @@ void History::add(const std::string& filename, float percent)
         if (items[i].filename == filename)
             found = i;
     }
-    items.push_back(HistoryItem { filename, percent });
+    items.push_back(HistoryItem(filename, percent));
     if (found >= 0)
         items.erase(items.begin() + found);
 

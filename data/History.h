@@ -5,15 +5,16 @@
 
 // One remembered document and how far it was read.
 struct HistoryItem {
+    HistoryItem() : percent(0) { }
+    HistoryItem(const std::string& filename, float percent) : filename(filename), percent(percent) { }
+
     std::string filename;
-    float percent { 0 };
+    float percent;
 };
 
 // The last five documents read, oldest first, kept in history.dat.
 class History {
 public:
-    History() = default;
-
     void load();
     void add(const std::string& filename, float percent);
     int get_item_count() const { return static_cast<int>(items.size()); }

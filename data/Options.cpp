@@ -25,7 +25,7 @@ bool is_digit(char c)
 // "1x" gives 1 and leaves "x" for the next value), and a name runs up to the next blank.
 class OptionsReader {
 public:
-    explicit OptionsReader(std::string text) : text(std::move(text)) { }
+    explicit OptionsReader(const std::string& text) : text(text), pos(0) { }
 
     bool read_int(int& value)
     {
@@ -83,8 +83,8 @@ private:
             pos++;
     }
 
-    std::string text;
-    size_t pos { 0 };
+    const std::string& text;
+    size_t pos;
 };
 
 }
@@ -102,7 +102,7 @@ void Options::load()
     // A file that cannot be read, whether missing, a folder or failing part way, leaves every default.
     std::string contents;
     if (util::read_whole_file(OPTIONS_FILE, &contents)) {
-        OptionsReader reader { contents };
+        OptionsReader reader(contents);
         // The first value that cannot be read ends the reading; it and the later ones keep their defaults.
         reader.read_bool(justify) && reader.read_bool(indent) && reader.read_bool(showstatus)
             && reader.read_int(margin) && reader.read_name(font) && reader.read_name(lang)
@@ -117,7 +117,9 @@ void Options::save()
     contents += justify ? "1\n" : "0\n";
     contents += indent ? "1\n" : "0\n";
     contents += showstatus ? "1\n" : "0\n";
-    contents += std::to_string(margin) + "\n";
+    char number[16];
+    std::sprintf(number, "%d\n", margin);
+    contents += number;
     contents += font + "\n";
     contents += lang + "\n";
     contents += skin + "\n";

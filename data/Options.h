@@ -5,7 +5,14 @@
 // The user's layout and appearance choices, kept in vellum.cfg.
 class Options {
 public:
-    Options() = default;
+    Options()
+        : changed(true)
+        , justify(false)
+        , indent(false)
+        , showstatus(true)
+        , margin(0)
+    {
+    }
 
     void load();
     void save();
@@ -38,11 +45,11 @@ private:
         }
     }
 
-    bool changed { true };
-    bool justify { false };
-    bool indent { false };
-    bool showstatus { true };
-    int margin { 0 };
+    bool changed;
+    bool justify;
+    bool indent;
+    bool showstatus;
+    int margin;
     std::string font;
     std::string lang;
     std::string skin;

@@ -73,7 +73,8 @@ char* Translation::get(int id)
         return no_language_text;
     if (id < 0 || id >= TR_COUNT)
         return empty_text;
-    return strings[id].data();
+    // The texts are only read; the widgets that show them take a char*.
+    return const_cast<char*>(strings[id].c_str());
 }
 
 void Translation::set_lang(const std::string& name)
@@ -103,8 +104,8 @@ void Translation::read_strings(FILE* file)
 {
     for (int id = 0; id < TR_COUNT; id++) {
         strings[id] = file ? read_line(file) : std::string();
-        for (const Placeholder& placeholder : PLACEHOLDERS)
-            replace_special(&strings[id], placeholder.name, utf8_of(placeholder.glyph));
+        for (size_t i = 0; i < sizeof PLACEHOLDERS / sizeof PLACEHOLDERS[0]; i++)
+            replace_special(&strings[id], PLACEHOLDERS[i].name, utf8_of(PLACEHOLDERS[i].glyph));
     }
     loaded = true;
 

@@ -36,7 +36,7 @@ enum TranslationId {
     TR_HISTORY_FOLDER = 28,
     TR_HISTORY_PERCENT = 29,
     TR_PREFS_SKIN = 30,
-    TR_COUNT = 31,
+    TR_COUNT = 31
 };
 
 // The interface texts of the current language, read from lang/<name>.lang.

@@ -4,6 +4,11 @@
 
 #include <cstdio>
 
+Bitmap::Bitmap()
+    : surface(NULL)
+{
+}
+
 Bitmap::~Bitmap()
 {
     unload();
@@ -27,7 +32,7 @@ void Bitmap::unload()
     screen_copy.clear();
     if (surface) {
         SDL_FreeSurface(surface);
-        surface = nullptr;
+        surface = NULL;
     }
 }
 
@@ -40,7 +45,7 @@ void Bitmap::draw(SDL_Surface* target, int x, int y)
     where.y = static_cast<Sint16>(y);
     where.w = static_cast<Uint16>(surface->w);
     where.h = static_cast<Uint16>(surface->h);
-    if (SDL_UpperBlit(screen_copy.source_for(surface, target), nullptr, target, &where) < 0)
+    if (SDL_UpperBlit(screen_copy.source_for(surface, target), NULL, target, &where) < 0)
         std::fprintf(stderr, "BlitSurface error: %s\n", SDL_GetError());
 }
 

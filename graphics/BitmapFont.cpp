@@ -5,10 +5,18 @@
 #include "graphics/LookAlikes.h"
 #include "graphics/Pixels.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
+#include <vector>
+
+BitmapFont::BitmapFont()
+    : image(NULL)
+    , width_table(NULL)
+{
+    const SDL_Color black = { 0, 0, 0, 0 };
+    bg_color = black;
+    forget_first_glyphs();
+}
 
 BitmapFont::~BitmapFont()
 {
@@ -40,9 +48,9 @@ void BitmapFont::load_from_memory(const unsigned char* bytes, size_t size, const
 void BitmapFont::cut_glyphs(const std::wstring& characters)
 {
     read_marker_row(characters);
-    for (const auto& glyph : glyphs) {
-        if (static_cast<unsigned long>(glyph.first) < 256)
-            first_glyphs[glyph.first] = &glyph.second;
+    for (std::map<wchar_t, SDL_Rect>::const_iterator glyph = glyphs.begin(); glyph != glyphs.end(); ++glyph) {
+        if (static_cast<unsigned long>(glyph->first) < 256)
+            first_glyphs[glyph->first] = &glyph->second;
     }
     fill_width_table();
     // Text goes on the screen: have the image in its format before the first page is drawn.
@@ -60,7 +68,7 @@ void BitmapFont::read_marker_row(const std::wstring& characters)
     bg_color = separator;
     SDL_Color prev = separator;
     size_t next = 0;
-    SDL_Rect* open = nullptr;
+    SDL_Rect* open = NULL;
     for (int x = 0; x < image->w; x++) {
         const SDL_Color cur = get_pixel(image, x, 0);
         if (compare_colors(bg_color, separator) && !compare_colors(cur, separator)) {
@@ -69,17 +77,20 @@ void BitmapFont::read_marker_row(const std::wstring& characters)
         }
         if (!compare_colors(bg_color, separator)) {
             if (compare_colors(prev, separator) && compare_colors(cur, bg_color)) {
-                open = nullptr;
+                open = NULL;
                 if (next < characters.size()) {
                     open = &glyphs[characters[next]];
-                    *open = SDL_Rect { static_cast<Sint16>(x), 0, 0, 0 };
+                    open->x = static_cast<Sint16>(x);
+                    open->y = 0;
+                    open->w = 0;
+                    open->h = 0;
                 }
                 next++;
             } else if (compare_colors(prev, bg_color) && compare_colors(cur, separator) && open) {
                 open->y = 0;
                 open->w = static_cast<Uint16>(x - open->x);
                 open->h = static_cast<Uint16>(image->h);
-                open = nullptr;
+                open = NULL;
             }
         }
         prev = cur;
@@ -90,26 +101,27 @@ void BitmapFont::fill_width_table()
 {
     width_table = new unsigned short[65536];
     std::memset(width_table, 0, 65536 * sizeof(unsigned short));
-    for (const auto& glyph : glyphs) {
+    for (std::map<wchar_t, SDL_Rect>::const_iterator glyph = glyphs.begin(); glyph != glyphs.end(); ++glyph) {
         // wchar_t is signed on some machines and unsigned on others (ARM): one unsigned test covers both.
-        if (static_cast<unsigned long>(glyph.first) < 65536)
-            width_table[glyph.first] = glyph.second.w;
+        if (static_cast<unsigned long>(glyph->first) < 65536)
+            width_table[glyph->first] = glyph->second.w;
     }
     // A character the font lacks takes the width of its look-alike, when the font has all of it;
     // drawing goes by this width too, so text is measured as it is drawn.
-    for (const LookAlike& look_alike : look_alikes::table()) {
-        if (glyphs.count(look_alike.code))
+    const std::vector<LookAlike>& table = look_alikes::table();
+    for (std::vector<LookAlike>::const_iterator look_alike = table.begin(); look_alike != table.end(); ++look_alike) {
+        if (glyphs.count(look_alike->code))
             continue;
         int w = 0;
         bool complete = true;
-        for (const char16_t* p = look_alike.with; *p; p++) {
-            const auto part = glyphs.find(static_cast<wchar_t>(*p));
+        for (const unsigned short* p = look_alike->with; *p; p++) {
+            const std::map<wchar_t, SDL_Rect>::const_iterator part = glyphs.find(static_cast<wchar_t>(*p));
             complete = complete && part != glyphs.end();
             if (complete)
                 w += part->second.w;
         }
         if (complete)
-            width_table[look_alike.code] = static_cast<unsigned short>(w);
+            width_table[look_alike->code] = static_cast<unsigned short>(w);
     }
 }
 
@@ -119,19 +131,25 @@ void BitmapFont::close()
     if (!image)
         return;
     SDL_FreeSurface(image);
-    image = nullptr;
+    image = NULL;
     glyphs.clear();
-    std::fill(std::begin(first_glyphs), std::end(first_glyphs), nullptr);
+    forget_first_glyphs();
     delete[] width_table;
-    width_table = nullptr;
+    width_table = NULL;
+}
+
+void BitmapFont::forget_first_glyphs()
+{
+    for (int c = 0; c < 256; c++)
+        first_glyphs[c] = NULL;
 }
 
 const SDL_Rect* BitmapFont::find_glyph(unsigned short c) const
 {
     if (c < 256)
         return first_glyphs[c];
-    const auto found = glyphs.find(static_cast<wchar_t>(c));
-    return found == glyphs.end() ? nullptr : &found->second;
+    const std::map<wchar_t, SDL_Rect>::const_iterator found = glyphs.find(static_cast<wchar_t>(c));
+    return found == glyphs.end() ? NULL : &found->second;
 }
 
 int BitmapFont::get_height() const
@@ -150,17 +168,20 @@ int BitmapFont::measure(Reader text) const
 
 int BitmapFont::get_width(const char* text) const
 {
-    return measure(char_readers::ByteReader { text });
+    const char_readers::ByteReader reader = { text };
+    return measure(reader);
 }
 
 int BitmapFont::get_width_utf8(const char* text) const
 {
-    return measure(char_readers::Utf8Reader { text });
+    const char_readers::Utf8Reader reader = { text };
+    return measure(reader);
 }
 
 int BitmapFont::get_width_unicode(const unsigned short* text) const
 {
-    return measure(char_readers::WideReader { text });
+    const char_readers::WideReader reader = { text };
+    return measure(reader);
 }
 
 bool BitmapFont::start_string(SDL_Surface* target, int w, int x, int y, bool center_x, bool center_y, Pen& pen)
@@ -171,7 +192,10 @@ bool BitmapFont::start_string(SDL_Surface* target, int w, int x, int y, bool cen
     // Centring rounds towards the left and the top: a text 5 pixels wide starts 3 pixels left of x.
     const int dx = center_x ? (-w) >> 1 : 0;
     const int dy = center_y ? (-get_height()) >> 1 : 0;
-    pen.rect = SDL_Rect { static_cast<Sint16>(x + dx), 0, 0, 0 };
+    pen.rect.x = static_cast<Sint16>(x + dx);
+    pen.rect.y = 0;
+    pen.rect.w = 0;
+    pen.rect.h = 0;
     pen.y = y + dy;
     pen.right_edge = target->clip_rect.x + target->clip_rect.w;
     return true;
@@ -200,7 +224,7 @@ bool BitmapFont::put_look_alike(unsigned short c, SDL_Surface* target, Pen& pen)
 {
     if (width_table[c] == 0)
         return true;
-    for (const char16_t* p = look_alikes::find(c); *p; p++) {
+    for (const unsigned short* p = look_alikes::find(c); *p; p++) {
         if (!put_glyph(*p, target, pen))
             return false;
     }
@@ -224,17 +248,20 @@ int BitmapFont::draw_string(Reader text, SDL_Surface* target, int x, int y, bool
 
 int BitmapFont::draw_text(const char* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y)
 {
-    return draw_string(char_readers::ByteReader { text }, target, x, y, center_x, center_y);
+    const char_readers::ByteReader reader = { text };
+    return draw_string(reader, target, x, y, center_x, center_y);
 }
 
 int BitmapFont::draw_utf8(const char* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y)
 {
-    return draw_string(char_readers::Utf8Reader { text }, target, x, y, center_x, center_y);
+    const char_readers::Utf8Reader reader = { text };
+    return draw_string(reader, target, x, y, center_x, center_y);
 }
 
 int BitmapFont::draw_unicode(const unsigned short* text, SDL_Surface* target, int x, int y, bool center_x, bool center_y)
 {
-    return draw_string(char_readers::WideReader { text }, target, x, y, center_x, center_y);
+    const char_readers::WideReader reader = { text };
+    return draw_string(reader, target, x, y, center_x, center_y);
 }
 
 int BitmapFont::draw_unicode(unsigned short c, SDL_Surface* target, int x, int y)
@@ -245,7 +272,7 @@ int BitmapFont::draw_unicode(unsigned short c, SDL_Surface* target, int x, int y
     if (!glyph)
         return draw_look_alike(c, target, x, y);
     SDL_Rect source = *glyph;
-    SDL_Rect where { static_cast<Sint16>(x), static_cast<Sint16>(y), source.w, source.h };
+    SDL_Rect where = { static_cast<Sint16>(x), static_cast<Sint16>(y), source.w, source.h };
     SDL_UpperBlit(screen_copy.source_for(image, target), &source, target, &where);
     return where.w;
 }
@@ -255,9 +282,9 @@ int BitmapFont::draw_look_alike(unsigned short c, SDL_Surface* target, int x, in
     if (width_table[c] == 0)
         return 0;
     int drawn = 0;
-    for (const char16_t* p = look_alikes::find(c); *p; p++) {
-        drawn += draw_unicode(static_cast<unsigned short>(*p), target, x, y);
-        x += get_width_unicode(static_cast<unsigned short>(*p));
+    for (const unsigned short* p = look_alikes::find(c); *p; p++) {
+        drawn += draw_unicode(*p, target, x, y);
+        x += get_width_unicode(*p);
     }
     return drawn;
 }

@@ -9,16 +9,14 @@
 // A font cut out of a BMP image by its marker row, one glyph per character of a character table.
 class BitmapFont {
 public:
-    BitmapFont() = default;
+    BitmapFont();
     ~BitmapFont();
-    BitmapFont(const BitmapFont&) = delete;
-    BitmapFont& operator=(const BitmapFont&) = delete;
 
     void load(const std::string& file, const std::wstring& characters);
     // As load, from the bytes of a BMP file held in memory.
     void load_from_memory(const unsigned char* bytes, size_t size, const std::wstring& characters);
     void close();
-    bool loaded() const { return image != nullptr; }
+    bool loaded() const { return image != NULL; }
     int get_height() const;
     SDL_Color get_bg_color() const { return bg_color; }
 
@@ -39,6 +37,9 @@ public:
     static bool compare_colors(SDL_Color a, SDL_Color b);
 
 private:
+    BitmapFont(const BitmapFont&);
+    BitmapFont& operator=(const BitmapFont&);
+
     // Where the next glyph of a string goes, and where drawing can stop.
     struct Pen {
         SDL_Surface* source;
@@ -57,17 +58,18 @@ private:
     void cut_glyphs(const std::wstring& characters);
     void read_marker_row(const std::wstring& characters);
     void fill_width_table();
+    void forget_first_glyphs();
     const SDL_Rect* find_glyph(unsigned short c) const;
 
-    SDL_Surface* image { nullptr };
+    SDL_Surface* image;
     // The image in the screen's pixel format (or that of the first surface drawn on whose format
     // differs from the file's), made once, from which drawing there copies pixels.
     ScreenCopy screen_copy;
     std::map<wchar_t, SDL_Rect> glyphs;
     // The glyphs of codes below 256, where nearly all of a page's text lies, found without a map search.
-    const SDL_Rect* first_glyphs[256] {};
-    SDL_Color bg_color { 0, 0, 0, 0 };
+    const SDL_Rect* first_glyphs[256];
+    SDL_Color bg_color;
     // Glyph widths of all 65 536 codes, filled at load so measuring needs no map search; a code
     // the font lacks has the width of its look-alike, or 0.
-    unsigned short* width_table { nullptr };
+    unsigned short* width_table;
 };

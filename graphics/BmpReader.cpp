@@ -18,7 +18,7 @@ static Uint32 read_le(const Uint8* p, int bytes)
 
 static bool size_is_sane(long long width, long long height)
 {
-    const char* problem = nullptr;
+    const char* problem = NULL;
     if (width <= 0 || height <= 0)
         problem = "has no pixels";
     else if (width * height > MAX_PIXELS)
@@ -121,7 +121,7 @@ static SDL_Surface* without_alpha(SDL_Surface* surface)
         SDL_Surface* copy = SDL_ConvertSurface(surface, &opaque, SDL_SWSURFACE);
         SDL_FreeSurface(surface);
         if (!copy)
-            return nullptr;
+            return NULL;
         surface = copy;
     }
     if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0)
@@ -150,17 +150,17 @@ SDL_Surface* load_bmp_checked_memory(const unsigned char* bytes, size_t size)
 SDL_Surface* load_bmp_checked_rw(SDL_RWops* rw)
 {
     if (!rw)
-        return nullptr;
+        return NULL;
     if (!header_is_sane(rw)) {
         SDL_RWclose(rw);
-        return nullptr;
+        return NULL;
     }
     SDL_Surface* surface = SDL_LoadBMP_RW(rw, 1);
     if (!surface)
-        return nullptr;
+        return NULL;
     if (!surface_is_usable(surface)) {
         SDL_FreeSurface(surface);
-        return nullptr;
+        return NULL;
     }
     return without_alpha(surface);
 }

@@ -5,7 +5,7 @@
 // A character the fonts lack and the characters of the glyph table that are drawn in its place.
 struct LookAlike {
     unsigned short code;
-    const char16_t* with; // one to three characters of the short glyph table, ended by 0
+    unsigned short with[4]; // one to three characters of the short glyph table, ended by 0
 };
 
 // The fixed table of look-alikes: typographic quotes and dashes, letters with accents the fonts
@@ -14,5 +14,5 @@ namespace look_alikes {
 // Every entry, in ascending order of code.
 const std::vector<LookAlike>& table();
 // The stand-in of `c`, or null when `c` has none.
-const char16_t* find(unsigned short c);
+const unsigned short* find(unsigned short c);
 }

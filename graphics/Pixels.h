@@ -67,7 +67,7 @@ inline SDL_Color read_color(SDL_Surface* surface, int x, int y)
         = read_value(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch, x, surface->format->BytesPerPixel);
     if (SDL_MUSTLOCK(surface))
         SDL_UnlockSurface(surface);
-    SDL_Color color { 0, 0, 0, 0 };
+    SDL_Color color = { 0, 0, 0, 0 };
     SDL_GetRGB(value, surface->format, &color.r, &color.g, &color.b);
     return color;
 }

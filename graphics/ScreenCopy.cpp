@@ -26,6 +26,62 @@ void each_pixel(const SDL_Surface* image, SDL_Surface* copy, Visit visit)
     }
 }
 
+// Drawn values are noted below this bound, and a key that clashes with a drawn pixel moves below it.
+const Uint32 KEY_VALUES = 65536;
+
+// Looks at the copy's pixels against its key: whether any is left out, whether a drawn one has
+// the key's value, whether a left-out one has another value, and which values drawn pixels have.
+struct KeySurvey {
+    KeySurvey(int bytes, Uint32 alpha, Uint32 key, std::vector<bool>& drawn, bool& any_left_out, bool& clash,
+        bool& rewrite)
+        : bytes(bytes)
+        , alpha(alpha)
+        , key(key)
+        , drawn(drawn)
+        , any_left_out(any_left_out)
+        , clash(clash)
+        , rewrite(rewrite)
+    {
+    }
+    void operator()(Uint8* row, int x, bool left_out)
+    {
+        const Uint32 value = read_value(row, x, bytes) & ~alpha;
+        if (left_out) {
+            any_left_out = true;
+            rewrite = rewrite || value != key;
+        } else {
+            clash = clash || value == key;
+            if (value < KEY_VALUES)
+                drawn[value] = true;
+        }
+    }
+
+    const int bytes;
+    const Uint32 alpha;
+    const Uint32 key;
+    std::vector<bool>& drawn;
+    bool& any_left_out;
+    bool& clash;
+    bool& rewrite;
+};
+
+// Writes the key into every left-out pixel of the copy.
+struct KeyWriter {
+    KeyWriter(int bytes, Uint32 key)
+        : bytes(bytes)
+        , key(key)
+    {
+    }
+    void operator()(Uint8* row, int x, bool left_out)
+    {
+        if (left_out)
+            write_value(row, x, bytes, key);
+    }
+
+    const int bytes;
+    const Uint32 key;
+};
+
 // Gives the copy a colour key that leaves out exactly the pixels the image's own key leaves out.
 // That is the key colour in the copy's format, unless a drawn pixel has come out as the same
 // value: with fewer bits per colour, a shade one step from the key cannot be told from it, yet
@@ -34,7 +90,6 @@ void each_pixel(const SDL_Surface* image, SDL_Surface* copy, Visit visit)
 // key leaves nothing out gets no key, so drawing it is a plain copy of rows.
 bool key_copy(SDL_Surface* image, SDL_Surface* copy)
 {
-    const Uint32 values = 65536;
     const int bytes = copy->format->BytesPerPixel;
     const Uint32 alpha = copy->format->Amask;
     Uint8 r, g, b;
@@ -45,22 +100,12 @@ bool key_copy(SDL_Surface* image, SDL_Surface* copy)
     bool any_left_out = false;
     bool clash = false;
     bool rewrite = false;
-    std::vector<bool> drawn(values, false);
-    each_pixel(image, copy, [&](Uint8* row, int x, bool left_out) {
-        const Uint32 value = read_value(row, x, bytes) & ~alpha;
-        if (left_out) {
-            any_left_out = true;
-            rewrite = rewrite || value != key;
-        } else {
-            clash = clash || value == key;
-            if (value < values)
-                drawn[value] = true;
-        }
-    });
+    std::vector<bool> drawn(KEY_VALUES, false);
+    each_pixel(image, copy, KeySurvey(bytes, alpha, key, drawn, any_left_out, clash, rewrite));
     bool ok = true;
     if (any_left_out && clash) {
         ok = false;
-        for (Uint32 v = 0; v < values && !ok; v++) {
+        for (Uint32 v = 0; v < KEY_VALUES && !ok; v++) {
             if (!(v & alpha) && !drawn[v]) {
                 key = v;
                 ok = true;
@@ -69,10 +114,7 @@ bool key_copy(SDL_Surface* image, SDL_Surface* copy)
         rewrite = true;
     }
     if (ok && any_left_out && rewrite) {
-        each_pixel(image, copy, [&](Uint8* row, int x, bool left_out) {
-            if (left_out)
-                write_value(row, x, bytes, key);
-        });
+        each_pixel(image, copy, KeyWriter(bytes, key));
     }
     if (ok && any_left_out)
         SDL_SetColorKey(copy, SDL_SRCCOLORKEY, key);
@@ -95,22 +137,28 @@ SDL_Surface* convert(SDL_Surface* image, const SDL_PixelFormat* format)
     SDL_Surface* copy = SDL_CreateRGBSurface(SDL_SWSURFACE, image->w, image->h, format->BitsPerPixel, format->Rmask,
         format->Gmask, format->Bmask, format->Amask);
     if (!copy)
-        return nullptr;
+        return NULL;
     // Blitting the copy then replaces pixels, an alpha channel included, as blitting the image does.
     SDL_SetAlpha(copy, 0, SDL_ALPHA_OPAQUE);
     // Every pixel is converted, the left-out ones too; the copy gets its own key afterwards.
     const Uint32 key_flags = image->flags & SDL_SRCCOLORKEY;
     const Uint32 key = image->format->colorkey;
     SDL_SetColorKey(image, 0, 0);
-    const bool copied = SDL_BlitSurface(image, nullptr, copy, nullptr) == 0;
+    const bool copied = SDL_BlitSurface(image, NULL, copy, NULL) == 0;
     SDL_SetColorKey(image, key_flags, key);
     if (!copied || !key_copy(image, copy)) {
         SDL_FreeSurface(copy);
-        return nullptr;
+        return NULL;
     }
     return copy;
 }
 
+}
+
+ScreenCopy::ScreenCopy()
+    : copy(NULL)
+    , tried(false)
+{
 }
 
 ScreenCopy::~ScreenCopy()
@@ -138,6 +186,6 @@ void ScreenCopy::clear()
 {
     if (copy)
         SDL_FreeSurface(copy);
-    copy = nullptr;
+    copy = NULL;
     tried = false;
 }

@@ -7,10 +7,8 @@
 // out exactly the pixels the picture's own colour key leaves out, and draws the very same pixels.
 class ScreenCopy {
 public:
-    ScreenCopy() = default;
+    ScreenCopy();
     ~ScreenCopy();
-    ScreenCopy(const ScreenCopy&) = delete;
-    ScreenCopy& operator=(const ScreenCopy&) = delete;
 
     // Makes the copy of `image` for `format`, unless one was already tried or none is needed.
     void make(SDL_Surface* image, const SDL_PixelFormat* format);
@@ -20,6 +18,9 @@ public:
     void clear();
 
 private:
-    SDL_Surface* copy { nullptr };
-    bool tried { false };
+    ScreenCopy(const ScreenCopy&);
+    ScreenCopy& operator=(const ScreenCopy&);
+
+    SDL_Surface* copy;
+    bool tried;
 };

@@ -5,6 +5,18 @@
 #include "graphics/NameText.h"
 #include "gui/GuiSkin.h"
 
+BasicWidget::BasicWidget()
+    : text1(NULL)
+    , text2(NULL)
+    , icon(NULL)
+    , selectable(true)
+    , owns_text1(false)
+    , owns_text2(false)
+    , owns_icon(false)
+    , cut_title(false)
+{
+}
+
 BasicWidget::~BasicWidget()
 {
     if (owns_text1)

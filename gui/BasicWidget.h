@@ -7,16 +7,14 @@ class Bitmap;
 // An entry with a title row (optional icon), custom content below it and a hint while selected.
 class BasicWidget : public Widget {
 public:
-    BasicWidget() = default;
-    ~BasicWidget() override;
-    BasicWidget(const BasicWidget&) = delete;
-    BasicWidget& operator=(const BasicWidget&) = delete;
+    BasicWidget();
+    ~BasicWidget();
 
-    int get_height(bool selected) override;
-    int draw(SDL_Surface* surface, int x, int y, int w, bool selected) override;
-    bool on_button_down(int) override { return false; }
-    bool on_button_up(int) override { return false; }
-    bool is_selectable() override { return selectable; }
+    int get_height(bool selected);
+    int draw(SDL_Surface* surface, int x, int y, int w, bool selected);
+    bool on_button_down(int) { return false; }
+    bool on_button_up(int) { return false; }
+    bool is_selectable() { return selectable; }
 
     virtual void draw_custom_content(SDL_Surface*, int, int, int, bool) { }
     virtual int get_custom_content_height(bool) { return 0; }
@@ -29,13 +27,17 @@ public:
     const Bitmap* get_icon() const { return icon; }
 
 protected:
-    unsigned short* text1 { nullptr };
-    unsigned short* text2 { nullptr };
-    Bitmap* icon { nullptr };
-    bool selectable { true };
-    bool owns_text1 { false };
-    bool owns_text2 { false };
-    bool owns_icon { false };
+    unsigned short* text1;
+    unsigned short* text2;
+    Bitmap* icon;
+    bool selectable;
+    bool owns_text1;
+    bool owns_text2;
+    bool owns_icon;
     // Whether a title wider than its room is cut in the middle with an ellipsis (names of files).
-    bool cut_title { false };
+    bool cut_title;
+
+private:
+    BasicWidget(const BasicWidget&);
+    BasicWidget& operator=(const BasicWidget&);
 };

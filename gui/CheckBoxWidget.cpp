@@ -12,6 +12,7 @@ unsigned short* CheckBoxWidget::hint_on = util::utf8_to_unicode(Translation::get
 unsigned short* CheckBoxWidget::hint_off = util::utf8_to_unicode(Translation::get(TR_CHECKBOX_HINT_OFF));
 
 CheckBoxWidget::CheckBoxWidget(unsigned short* title)
+    : checked(false)
 {
     set_text1(title, true);
     set_checked(false);
@@ -43,6 +44,6 @@ void CheckBoxWidget::release_lang()
 {
     delete[] hint_on;
     delete[] hint_off;
-    hint_on = nullptr;
-    hint_off = nullptr;
+    hint_on = NULL;
+    hint_off = NULL;
 }

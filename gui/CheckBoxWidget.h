@@ -9,8 +9,8 @@ public:
 
     void set_checked(bool value);
     bool is_checked() const { return checked; }
-    bool on_button_down(int button) override;
-    bool on_button_up(int) override { return false; }
+    bool on_button_down(int button);
+    bool on_button_up(int) { return false; }
 
     // Fetches the two shared hints again from the current language.
     static void refresh_lang();
@@ -18,7 +18,7 @@ public:
     static void release_lang();
 
 private:
-    bool checked { false };
+    bool checked;
     static unsigned short* hint_on;
     static unsigned short* hint_off;
 };

@@ -11,9 +11,10 @@ FileWidget::FileWidget(const std::string& folder, const std::string& name, bool 
     : folder(folder)
     , name(name)
     , directory(is_directory)
+    , encoding(0)
+    , found(-1)
 {
     set_icon(icon, false);
-    encoding = 0;
     set_text1(name_text::to_unicode(name.c_str()), true);
     cut_title = true;
     build_hint();
@@ -54,7 +55,7 @@ void FileWidget::build_hint()
         if (name == "..")
             set_text2(util::utf8_to_unicode(Translation::get(TR_FILE_HINT_UP)), true);
         else
-            set_text2(nullptr, false);
+            set_text2(NULL, false);
         return;
     }
     std::string hint = Translation::get(TR_FILE_ENCODING);

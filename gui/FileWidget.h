@@ -17,9 +17,9 @@ public:
     // nothing for a folder.
     void find_encoding();
     bool is_encoding_found() const { return found >= 0; }
-    bool on_button_down(int button) override;
-    bool on_button_up(int) override { return false; }
-    bool is_selectable() override { return true; }
+    bool on_button_down(int button);
+    bool on_button_up(int) { return false; }
+    bool is_selectable() { return true; }
 
 private:
     void build_hint();
@@ -27,7 +27,7 @@ private:
     std::string folder;
     std::string name;
     bool directory;
-    int encoding { 0 };
+    int encoding;
     // The encoding found from the file, -1 while none was looked for.
-    int found { -1 };
+    int found;
 };

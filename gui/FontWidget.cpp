@@ -16,6 +16,8 @@ const char* FontWidget::preview_text = Translation::get(TR_FONT_PREVIEW_HINT);
 
 FontWidget::FontWidget(const std::string& name)
     : name(name)
+    , preview(NULL)
+    , preview_bg()
 {
     set_text1(util::utf8_to_unicode(name.c_str()), true);
     set_text2(util::utf8_to_unicode(preview_text), true);
@@ -32,7 +34,7 @@ bool FontWidget::on_button_down(int button)
     if (button == BUTTON_A && !preview) {
         BitmapFont font;
         font.load("fonts/" + name + ".bmp", glyph_table::short_form());
-        set_text2(nullptr, false);
+        set_text2(NULL, false);
         const int width = font.get_width(SAMPLE_TEXT) + 2;
         const int height = font.get_height();
         preview = SDL_CreateRGBSurface(0, width, height, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
@@ -66,7 +68,7 @@ void FontWidget::draw_custom_content(SDL_Surface* surface, int x, int y, int w, 
     at.y = static_cast<Sint16>(y);
     at.w = 0;
     at.h = 0;
-    SDL_UpperBlit(preview, nullptr, surface, &at);
+    SDL_UpperBlit(preview, NULL, surface, &at);
 }
 
 void FontWidget::refresh_lang() { preview_text = Translation::get(TR_FONT_PREVIEW_HINT); }

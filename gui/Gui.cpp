@@ -10,7 +10,8 @@ const int SELECTED_TOP_MARGIN = 60;
 }
 
 Gui::Gui(int x, int y, int w, int h)
-    : x(x)
+    : selected(-1)
+    , x(x)
     , y(y)
     , w(w)
     , h(h)
@@ -28,8 +29,8 @@ void Gui::add_widget(Widget* widget)
 
 void Gui::clear()
 {
-    for (Widget* widget : widgets)
-        delete widget;
+    for (size_t k = 0; k < widgets.size(); k++)
+        delete widgets[k];
     widgets.clear();
     selected = -1;
 }
@@ -82,7 +83,7 @@ void Gui::draw(SDL_Surface* surface)
         top += height;
     }
 
-    SDL_SetClipRect(surface, nullptr);
+    SDL_SetClipRect(surface, NULL);
 }
 
 void Gui::on_button_down(int button)
@@ -118,7 +119,7 @@ void Gui::on_button_up(int button)
 Widget* Gui::get_selected_widget() const
 {
     if (selected < 0 || selected >= static_cast<int>(widgets.size()))
-        return nullptr;
+        return NULL;
     return widgets[selected];
 }
 

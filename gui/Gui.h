@@ -10,8 +10,6 @@ class Gui {
 public:
     Gui(int x, int y, int w, int h);
     ~Gui();
-    Gui(const Gui&) = delete;
-    Gui& operator=(const Gui&) = delete;
 
     void add_widget(Widget* widget);
     void clear();
@@ -27,9 +25,12 @@ public:
 
 private:
     std::vector<Widget*> widgets;
-    int selected { -1 };
+    int selected;
     int x;
     int y;
     int w;
     int h;
+
+    Gui(const Gui&);
+    Gui& operator=(const Gui&);
 };

@@ -18,7 +18,7 @@ Bitmap GuiSkin::icon_text;
 Bitmap GuiSkin::icon_binary;
 Bitmap GuiSkin::icon_folder;
 std::string GuiSkin::path;
-SDL_Color GuiSkin::selected_color { 200, 100, 50, 0 };
+SDL_Color GuiSkin::selected_color = { 200, 100, 50, 0 };
 
 namespace {
 
@@ -53,7 +53,7 @@ bool read_low_byte(std::FILE* file, Uint8* out)
 // The selection colour of a skin. Components the file does not provide keep the initial colour.
 SDL_Color read_color_file(const std::string& file_name)
 {
-    SDL_Color color { 200, 100, 50, 0 };
+    SDL_Color color = { 200, 100, 50, 0 };
     std::FILE* file = std::fopen(file_name.c_str(), "r");
     if (!file)
         return color;
@@ -150,7 +150,7 @@ void GuiSkin::draw_background(SDL_Surface* target)
     // colour (black for the built-in font), so that the last screen does not show through.
     if (picture->w() < target->w || picture->h() < target->h) {
         const SDL_Color clear = get_big_font()->get_bg_color();
-        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, clear.r, clear.g, clear.b));
+        SDL_FillRect(target, NULL, SDL_MapRGB(target->format, clear.r, clear.g, clear.b));
     }
     picture->draw(target, 0, 0);
 }

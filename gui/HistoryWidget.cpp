@@ -15,18 +15,21 @@ namespace {
 std::string format_percent_line(const char* label, float percent)
 {
     const char* format = "%s %2.2f%%";
-    const int length = std::snprintf(nullptr, 0, format, label, static_cast<double>(percent));
+    const int length = std::snprintf(NULL, 0, format, label, static_cast<double>(percent));
     if (length < 0)
         return std::string();
     std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    std::snprintf(buffer.data(), buffer.size(), format, label, static_cast<double>(percent));
-    return std::string(buffer.data());
+    std::snprintf(&buffer[0], buffer.size(), format, label, static_cast<double>(percent));
+    return std::string(&buffer[0]);
 }
 }
 
 HistoryWidget::HistoryWidget(const std::string& folder, std::string& name, Bitmap* icon, float percent)
     : FileWidget(folder, name, false, icon)
     , percent(percent)
+    , percent_line(NULL)
+    , folder_line(NULL)
+    , folder_label_length(0)
 {
     // The label is UTF-8; the folder is a name, decoded as names are.
     unsigned short* label = util::utf8_to_unicode((std::string(Translation::get(TR_HISTORY_FOLDER)) + ": ").c_str());

@@ -9,7 +9,7 @@ public:
     explicit LangWidget(const std::string& name);
 
     std::string get_name() const { return name; }
-    bool is_selectable() override { return true; }
+    bool is_selectable() { return true; }
 
 private:
     std::string name;

@@ -11,13 +11,13 @@ public:
     void set_value(int v);
     int get_value() const { return value; }
     void inc_value(int delta);
-    bool on_button_down(int button) override;
-    bool on_button_up(int) override { return false; }
+    bool on_button_down(int button);
+    bool on_button_up(int) { return false; }
 
 private:
     int min;
     int max;
-    int value { 0 };
+    int value;
     std::string label;
-    char title_buffer[64] { };
+    char title_buffer[64];
 };

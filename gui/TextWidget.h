@@ -6,15 +6,13 @@
 class TextWidget : public Widget {
 public:
     TextWidget(char* text, bool selectable, bool centred, bool owns_text);
-    ~TextWidget() override;
-    TextWidget(const TextWidget&) = delete;
-    TextWidget& operator=(const TextWidget&) = delete;
+    ~TextWidget();
 
-    int get_height(bool selected) override;
-    int draw(SDL_Surface* surface, int x, int y, int w, bool selected) override;
-    bool on_button_down(int) override { return false; }
-    bool on_button_up(int) override { return false; }
-    bool is_selectable() override { return selectable; }
+    int get_height(bool selected);
+    int draw(SDL_Surface* surface, int x, int y, int w, bool selected);
+    bool on_button_down(int) { return false; }
+    bool on_button_up(int) { return false; }
+    bool is_selectable() { return selectable; }
     char* get_text() const { return text; }
 
 private:
@@ -22,4 +20,7 @@ private:
     bool selectable;
     bool centred;
     bool owns_text;
+
+    TextWidget(const TextWidget&);
+    TextWidget& operator=(const TextWidget&);
 };

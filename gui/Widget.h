@@ -5,7 +5,7 @@
 // An entry of the widget list.
 class Widget {
 public:
-    virtual ~Widget() = default;
+    virtual ~Widget() { }
     virtual int get_height(bool selected) = 0;
     virtual int draw(SDL_Surface* surface, int x, int y, int w, bool selected) = 0;
     virtual bool on_button_down(int button) = 0;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 // Turns a clock request in MHz into the value of the console's frequency-PLL register.
 namespace clockrun {
 
 // Requests in this range give a main divider that fits the register's 8-bit field.
-constexpr long MIN_CLOCK_MHZ = 19;
-constexpr long MAX_CLOCK_MHZ = 647;
+const long MIN_CLOCK_MHZ = 19;
+const long MAX_CLOCK_MHZ = 647;
 
 // Reads a decimal request the way atoi does: leading blanks and a sign are allowed,
 // reading stops at the first character that is not a digit, and no digits gives 0.

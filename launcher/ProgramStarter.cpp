@@ -1,5 +1,6 @@
 #include "launcher/ProgramStarter.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <unistd.h>
 
@@ -20,7 +21,7 @@ void start_program(const char* path)
     // Lines still waiting in the buffer would be lost with the process image.
     std::fflush(stdout);
     std::fflush(stderr);
-    execl(path, path, static_cast<char*>(nullptr));
+    execl(path, path, static_cast<char*>(NULL));
 }
 
 void start_console_menu(const char* menu_path)

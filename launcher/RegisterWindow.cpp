@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+const std::size_t RegisterWindow::WINDOW_SIZE;
+const std::size_t RegisterWindow::CLOCK_REGISTER_OFFSET;
+
 RegisterWindow::~RegisterWindow()
 {
     unmap();
@@ -14,9 +17,9 @@ RegisterWindow::~RegisterWindow()
 
 void RegisterWindow::unmap()
 {
-    if (base != nullptr)
+    if (base != NULL)
         munmap(base, length);
-    base = nullptr;
+    base = NULL;
     length = 0;
 }
 
@@ -24,7 +27,7 @@ bool RegisterWindow::map_descriptor(int fd, std::size_t size, long long offset, 
 {
     // off_t is 64 bits wide (the build asks for large file offsets), so 0xC0000000 stays positive
     // on the 32-bit console.
-    void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, static_cast<off_t>(offset));
+    void* mapped = mmap(NULL, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, static_cast<off_t>(offset));
     if (mapped == MAP_FAILED) {
         last_error = std::string("cannot map ") + name + ": " + std::strerror(errno);
         return false;
@@ -90,7 +93,7 @@ bool RegisterWindow::map_file(const char* path)
 
 void RegisterWindow::write_clock_register(uint16_t value)
 {
-    if (base == nullptr)
+    if (base == NULL)
         return;
     // One 16-bit store: the hardware register must not be written a byte at a time.
     volatile uint16_t* reg = reinterpret_cast<volatile uint16_t*>(base + CLOCK_REGISTER_OFFSET);

@@ -4,6 +4,7 @@
 #include "launcher/RegisterWindow.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +24,7 @@ void set_clock(uint16_t value)
 #else
     // A desktop has no clock generator to program: a file named by CLOCKRUN_MEM stands in for the window.
     const char* stand_in = std::getenv("CLOCKRUN_MEM");
-    if (stand_in == nullptr || stand_in[0] == '\0') {
+    if (stand_in == NULL || stand_in[0] == '\0') {
         std::printf("clockrun: no clock register on this machine; would write 0x%04X\n", static_cast<unsigned>(value));
         return;
     }

@@ -11,8 +11,9 @@
 void ChooseFontState::rescan()
 {
     // Whatever the extension is, four bytes go: "DejaVu_Serif.bmp" becomes "DejaVu_Serif".
-    for (const std::string& name : util::list_file_names("fonts"))
-        gui->add_widget(new FontWidget(util::cut_extension(name, 4)));
+    const std::vector<std::string> names = util::list_file_names("fonts");
+    for (size_t k = 0; k < names.size(); k++)
+        gui->add_widget(new FontWidget(util::cut_extension(names[k], 4)));
 }
 
 void ChooseFontState::apply(Widget* selected)

@@ -8,6 +8,6 @@ public:
     ChooseFontState() : ChooserState(true) { }
 
 protected:
-    void rescan() override;
-    void apply(Widget* selected) override;
+    void rescan();
+    void apply(Widget* selected);
 };

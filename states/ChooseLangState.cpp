@@ -10,8 +10,9 @@
 void ChooseLangState::rescan()
 {
     // Five bytes go, the length of ".lang".
-    for (const std::string& name : util::list_file_names("lang"))
-        gui->add_widget(new LangWidget(util::cut_extension(name, 5)));
+    const std::vector<std::string> names = util::list_file_names("lang");
+    for (size_t k = 0; k < names.size(); k++)
+        gui->add_widget(new LangWidget(util::cut_extension(names[k], 5)));
 }
 
 void ChooseLangState::apply(Widget* selected)

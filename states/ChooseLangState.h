@@ -8,6 +8,6 @@ public:
     ChooseLangState() : ChooserState(false) { }
 
 protected:
-    void rescan() override;
-    void apply(Widget* selected) override;
+    void rescan();
+    void apply(Widget* selected);
 };

@@ -13,7 +13,8 @@ void ChooseSkinState::rescan()
 {
     std::vector<FolderEntry> entries;
     util::list_folder("skins", &entries);
-    for (const FolderEntry& entry : entries) {
+    for (size_t k = 0; k < entries.size(); k++) {
+        const FolderEntry& entry = entries[k];
         // Hidden folders are not skins; this leaves out "." and ".." as well.
         if (!entry.is_directory || entry.name.empty() || entry.name[0] == '.')
             continue;

@@ -9,8 +9,8 @@ class Widget;
 // goes back.
 class ChooserState : public ListScreen {
 public:
-    void on_button_down(int button) override;
-    void refresh() override;
+    void on_button_down(int button);
+    void refresh();
 
 protected:
     // `redraw_again_on_a`: the screen draws itself once more after A (the font chooser shows a

@@ -7,12 +7,14 @@ namespace {
 
 bool leads_to_folder(const std::string& folder, const dirent* entry)
 {
+#ifdef _DIRENT_HAVE_D_TYPE
     if (entry->d_type == DT_DIR)
         return true;
     if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK)
         return false;
+#endif
     // The listing left the type open or names a link: look at what the name leads to.
-    struct stat info { };
+    struct stat info;
     std::string path = folder + "/" + entry->d_name;
     if (stat(path.c_str(), &info) != 0)
         return false;
@@ -44,9 +46,9 @@ std::vector<std::string> list_file_names(const std::string& path)
     std::vector<FolderEntry> entries;
     list_folder(path, &entries);
     std::vector<std::string> names;
-    for (const FolderEntry& entry : entries) {
-        if (!entry.is_directory)
-            names.push_back(entry.name);
+    for (size_t k = 0; k < entries.size(); k++) {
+        if (!entries[k].is_directory)
+            names.push_back(entries[k].name);
     }
     return names;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 // One entry of a folder as the screens that browse folders see it.
 struct FolderEntry {
+    FolderEntry() : is_directory(false) { }
+
     std::string name;
-    bool is_directory { false };
+    bool is_directory;
 };
 
 namespace util {

@@ -14,7 +14,7 @@
 
 namespace {
 // The title and the gap stand before the first file.
-constexpr int FIRST_FILE_INDEX = 2;
+const int FIRST_FILE_INDEX = 2;
 }
 
 HistoryState::HistoryState()
@@ -60,7 +60,7 @@ void HistoryState::on_button_down(int button)
         int selected = gui->get_selected();
         if (selected < FIRST_FILE_INDEX)
             return;
-        const auto* entry = static_cast<const HistoryWidget*>(gui->get_selected_widget());
+        const HistoryWidget* entry = static_cast<const HistoryWidget*>(gui->get_selected_widget());
         // The stored path itself: it is the entry's folder, "/" and name again whenever the path
         // holds a "/", and stays right for a hand-written path that holds none.
         shared::text->set_file(paths[selected - FIRST_FILE_INDEX], entry->get_encoding());

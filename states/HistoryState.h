@@ -10,8 +10,8 @@ class HistoryState : public ListScreen {
 public:
     HistoryState();
 
-    void on_button_down(int button) override;
-    void refresh() override;
+    void on_button_down(int button);
+    void refresh();
 
     // Whether a listed name gets the text icon: at least one byte before a lower-case ".txt".
     static bool shows_text_icon(const std::string& name);

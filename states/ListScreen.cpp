@@ -7,7 +7,9 @@
 #include "gui/GuiSkin.h"
 
 ListScreen::ListScreen(int list_x, int list_y, int list_w, int list_h)
-    : list_x(list_x)
+    : gui(NULL)
+    , help(NULL)
+    , list_x(list_x)
     , list_y(list_y)
     , list_w(list_w)
     , list_h(list_h)
@@ -23,7 +25,7 @@ void ListScreen::on_init()
 {
     delete gui;
     gui = new Gui(list_x, list_y, list_w, list_h);
-    help = nullptr;
+    help = NULL;
 }
 
 void ListScreen::think(bool first_pass)

@@ -8,12 +8,10 @@ class Gui;
 // list afresh on every visit and draws the frame (background, header, list, help line) in one place.
 class ListScreen : public AppState {
 public:
-    ~ListScreen() override;
-    ListScreen(const ListScreen&) = delete;
-    ListScreen& operator=(const ListScreen&) = delete;
+    ~ListScreen();
 
-    void on_init() override;
-    void think(bool first_pass) override;
+    void on_init();
+    void think(bool first_pass);
 
     // Builds the list and the help line again; called on the first pass of every visit.
     virtual void refresh() = 0;
@@ -30,12 +28,15 @@ protected:
     // Draws what stands between the background and the list, such as a title; nothing by default.
     virtual void draw_header(SDL_Surface*) { }
 
-    Gui* gui { nullptr };
-    const char* help { nullptr };
+    Gui* gui;
+    const char* help;
 
 private:
     int list_x;
     int list_y;
     int list_w;
     int list_h;
+
+    ListScreen(const ListScreen&);
+    ListScreen& operator=(const ListScreen&);
 };

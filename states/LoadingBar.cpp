@@ -4,6 +4,19 @@
 #include "graphics/BitmapFont.h"
 #include "gui/GuiSkin.h"
 
+const Uint32 LoadingBar::SHOW_AFTER_MS;
+const Uint32 LoadingBar::CHANGE_EVERY_MS;
+const int LoadingBar::LEFT;
+const int LoadingBar::FULL_WIDTH;
+const int LoadingBar::HEIGHT;
+
+LoadingBar::LoadingBar()
+    : started(0)
+    , changed(0)
+    , width(-1)
+{
+}
+
 void LoadingBar::start()
 {
     started = InputSeam::ticks();

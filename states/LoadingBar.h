@@ -8,11 +8,13 @@
 // times a second, and only when its width does; the last report, with everything laid out, fills it.
 class LoadingBar {
 public:
-    static constexpr Uint32 SHOW_AFTER_MS = 250;
-    static constexpr Uint32 CHANGE_EVERY_MS = 100;
-    static constexpr int LEFT = 60;
-    static constexpr int FULL_WIDTH = 200;
-    static constexpr int HEIGHT = 6;
+    static const Uint32 SHOW_AFTER_MS = 250;
+    static const Uint32 CHANGE_EVERY_MS = 100;
+    static const int LEFT = 60;
+    static const int FULL_WIDTH = 200;
+    static const int HEIGHT = 6;
+
+    LoadingBar();
 
     // A load begins now: no bar.
     void start();
@@ -27,8 +29,8 @@ public:
     static int top(int message_y);
 
 private:
-    Uint32 started { 0 };
-    Uint32 changed { 0 };
+    Uint32 started;
+    Uint32 changed;
     // The filled width in pixels; -1 while the bar is not shown.
-    int width { -1 };
+    int width;
 };

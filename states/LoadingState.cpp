@@ -14,6 +14,11 @@
 
 #include <string>
 
+LoadingState::LoadingState()
+    : message(NULL)
+{
+}
+
 void LoadingState::think(bool first_pass)
 {
     if (!first_pass)
@@ -28,7 +33,7 @@ void LoadingState::think(bool first_pass)
     fallback::load_document_font(shared::text_font, shared::options->get_font());
     shared::text->set_progress(on_progress, this);
     shared::text->load();
-    shared::text->set_progress(nullptr, nullptr);
+    shared::text->set_progress(NULL, NULL);
     restore_position();
     util::hw_set_cpu(50);
     engine->change_to_state(STATE_READER);

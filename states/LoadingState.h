@@ -9,12 +9,12 @@
 // document back where the history says it was left, and hands over to the reader.
 class LoadingState : public AppState {
 public:
-    LoadingState() = default;
+    LoadingState();
 
-    void on_init() override { }
-    void on_button_down(int) override { }
-    void on_button_up(int) override { }
-    void think(bool first_pass) override;
+    void on_init() { }
+    void on_button_down(int) { }
+    void on_button_up(int) { }
+    void think(bool first_pass);
 
     void redraw();
 
@@ -26,6 +26,6 @@ private:
     // The document's progress report: redraws the screen when the bar has changed.
     static void on_progress(void* self, size_t done, size_t total);
 
-    const char* message { nullptr };
+    const char* message;
     LoadingBar bar;
 };

@@ -7,8 +7,8 @@ class MenuState : public ListScreen {
 public:
     MenuState();
 
-    void on_button_down(int button) override;
-    void refresh() override;
+    void on_button_down(int button);
+    void refresh();
 
     // The list's entries, top to bottom; the blank line keeps the exit apart.
     enum Entry {
@@ -16,6 +16,6 @@ public:
         ENTRY_HISTORY = 1,
         ENTRY_PREFERENCES = 2,
         ENTRY_BLANK = 3,
-        ENTRY_EXIT = 4,
+        ENTRY_EXIT = 4
     };
 };

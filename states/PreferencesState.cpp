@@ -24,8 +24,19 @@ unsigned short* labelled(int label_id, const std::string& value)
 
 }
 
+const int PreferencesState::HELP_SIZE;
+
 PreferencesState::PreferencesState()
     : ListScreen(10, 80, 300, 132)
+    , help_changed()
+    , help_saved()
+    , justify_box(NULL)
+    , indent_box(NULL)
+    , status_box(NULL)
+    , margin_slider(NULL)
+    , font_entry(NULL)
+    , lang_entry(NULL)
+    , skin_entry(NULL)
 {
 }
 

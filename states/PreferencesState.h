@@ -10,34 +10,34 @@ class SliderWidget;
 class PreferencesState : public ListScreen {
 public:
     // Room of each help line buffer, terminating zero included.
-    static constexpr int HELP_SIZE = 40;
+    static const int HELP_SIZE = 40;
 
     PreferencesState();
 
-    void on_button_down(int button) override;
-    void refresh() override;
+    void on_button_down(int button);
+    void refresh();
 
     void fill_gui();
     void load();
     void ok(bool save);
 
     // The help line the screen shows now: whether the options hold unsaved changes.
-    const char* get_help() const override;
+    const char* get_help() const;
     const char* get_help_changed() const { return help_changed; }
     const char* get_help_saved() const { return help_saved; }
 
 protected:
     // The screen's title, above the list.
-    void draw_header(SDL_Surface* target) override;
+    void draw_header(SDL_Surface* target);
 
 private:
-    char help_changed[HELP_SIZE] { };
-    char help_saved[HELP_SIZE] { };
-    CheckBoxWidget* justify_box { nullptr };
-    CheckBoxWidget* indent_box { nullptr };
-    CheckBoxWidget* status_box { nullptr };
-    SliderWidget* margin_slider { nullptr };
-    BasicWidget* font_entry { nullptr };
-    BasicWidget* lang_entry { nullptr };
-    BasicWidget* skin_entry { nullptr };
+    char help_changed[HELP_SIZE];
+    char help_saved[HELP_SIZE];
+    CheckBoxWidget* justify_box;
+    CheckBoxWidget* indent_box;
+    CheckBoxWidget* status_box;
+    SliderWidget* margin_slider;
+    BasicWidget* font_entry;
+    BasicWidget* lang_entry;
+    BasicWidget* skin_entry;
 };

@@ -13,6 +13,21 @@
 
 #include <cstdio>
 
+const int ReaderState::STATUS_Y;
+const int ReaderState::STATUS_HEIGHT;
+const int ReaderState::SCREEN_WIDTH;
+const int ReaderState::SCREEN_HEIGHT;
+const int ReaderState::NAME_X;
+const Uint32 ReaderState::FIRST_REPEAT_DELAY;
+const Uint32 ReaderState::REPEAT_STEP;
+const Uint32 ReaderState::SHORTEST_REPEAT_DELAY;
+
+ReaderState::ReaderState()
+    : last_step_time(0)
+    , repeat_delay(0)
+{
+}
+
 void ReaderState::think(bool first_pass)
 {
     if (first_pass) {
@@ -105,7 +120,11 @@ void ReaderState::draw_status_line()
 {
     BitmapFont* font = GuiSkin::get_small_font();
     SDL_Color colour = font->get_bg_color();
-    SDL_Rect bar { 0, STATUS_Y, SCREEN_WIDTH, STATUS_HEIGHT };
+    SDL_Rect bar;
+    bar.x = 0;
+    bar.y = STATUS_Y;
+    bar.w = SCREEN_WIDTH;
+    bar.h = STATUS_HEIGHT;
     SDL_FillRect(shared::screen, &bar, SDL_MapRGB(shared::screen->format, colour.r, colour.g, colour.b));
     name_text::draw(*font, shared::text->get_filename(), shared::screen, NAME_X, STATUS_Y, SCREEN_WIDTH - NAME_X, true);
     char percent[64];

@@ -8,29 +8,29 @@
 // faster the longer they are held, and an optional status line shows the position.
 class ReaderState : public AppState {
 public:
-    ReaderState() = default;
+    ReaderState();
 
-    void on_init() override { }
-    void on_button_down(int button) override;
-    void on_button_up(int) override { }
-    void think(bool first_pass) override;
-    Uint32 rest_limit() const override;
+    void on_init() { }
+    void on_button_down(int button);
+    void on_button_up(int) { }
+    void think(bool first_pass);
+    Uint32 rest_limit() const;
 
     void redraw();
 
     Uint32 get_repeat_delay() const { return repeat_delay; }
 
     // Geometry of the status line under the page.
-    static constexpr int STATUS_Y = ScreenLayout::HELP_Y;
-    static constexpr int STATUS_HEIGHT = ScreenLayout::HEIGHT - ScreenLayout::HELP_Y;
-    static constexpr int SCREEN_WIDTH = ScreenLayout::WIDTH;
-    static constexpr int SCREEN_HEIGHT = ScreenLayout::HEIGHT;
-    static constexpr int NAME_X = 50;
+    static const int STATUS_Y = ScreenLayout::HELP_Y;
+    static const int STATUS_HEIGHT = ScreenLayout::HEIGHT - ScreenLayout::HELP_Y;
+    static const int SCREEN_WIDTH = ScreenLayout::WIDTH;
+    static const int SCREEN_HEIGHT = ScreenLayout::HEIGHT;
+    static const int NAME_X = 50;
 
     // The first repeat waits this long; each later one 5 ms less, down to 10 ms.
-    static constexpr Uint32 FIRST_REPEAT_DELAY = 200;
-    static constexpr Uint32 REPEAT_STEP = 5;
-    static constexpr Uint32 SHORTEST_REPEAT_DELAY = 10;
+    static const Uint32 FIRST_REPEAT_DELAY = 200;
+    static const Uint32 REPEAT_STEP = 5;
+    static const Uint32 SHORTEST_REPEAT_DELAY = 10;
 
 private:
     enum Movement {
@@ -38,7 +38,7 @@ private:
         MOVE_LINE_FORWARD,
         MOVE_LINE_BACK,
         MOVE_PAGE_FORWARD,
-        MOVE_PAGE_BACK,
+        MOVE_PAGE_BACK
     };
 
     static Movement held_movement();
@@ -46,6 +46,6 @@ private:
     void apply_status_setting();
     void draw_status_line();
 
-    Uint32 last_step_time { 0 };
-    Uint32 repeat_delay { 0 };
+    Uint32 last_step_time;
+    Uint32 repeat_delay;
 };

@@ -22,6 +22,7 @@ const char* const SelectorState::PATH_FILE = "path.cfg";
 
 SelectorState::SelectorState()
     : ListScreen(10, 80, 300, 130)
+    , filter(false)
 {
 }
 
@@ -32,8 +33,8 @@ std::string SelectorState::read_remembered_folder()
     if (!in || !std::getline(in, line))
         return std::string();
     // A folder name may hold blanks; only the line end (LF, or CR LF) is not part of it.
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
+    if (!line.empty() && line[line.size() - 1] == '\r')
+        line.erase(line.size() - 1);
     return line;
 }
 
@@ -71,12 +72,15 @@ void SelectorState::rescan()
 
     std::vector<FolderEntry> entries;
     util::list_folder(folder, &entries);
-    for (const FolderEntry& entry : entries) {
+    for (size_t k = 0; k < entries.size(); k++) {
+        const FolderEntry& entry = entries[k];
         if (entry.is_directory && entry.name != "." && entry.name != "..")
             gui->add_widget(new FileWidget(folder, entry.name, true, GuiSkin::get_icon_folder()));
     }
 
-    for (const std::string& name : util::list_file_names(folder)) {
+    const std::vector<std::string> names = util::list_file_names(folder);
+    for (size_t k = 0; k < names.size(); k++) {
+        const std::string& name = names[k];
         if (is_text_name(name))
             gui->add_widget(new FileWidget(folder, name, false, GuiSkin::get_icon_text()));
         else if (!filter)
@@ -109,7 +113,7 @@ void SelectorState::on_button_down(int button)
     case BUTTON_B: {
         if (gui->get_selected() < 0)
             break;
-        const auto* entry = static_cast<const FileWidget*>(gui->get_selected_widget());
+        const FileWidget* entry = static_cast<const FileWidget*>(gui->get_selected_widget());
         if (!entry->is_directory()) {
             open_file(entry->get_full_name(), entry->get_encoding());
             break;

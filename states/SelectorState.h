@@ -9,9 +9,9 @@ class SelectorState : public ListScreen {
 public:
     SelectorState();
 
-    void on_init() override;
-    void on_button_down(int button) override;
-    void refresh() override;
+    void on_init();
+    void on_button_down(int button);
+    void refresh();
 
     void rescan();
     void toggle_filter();
@@ -34,7 +34,7 @@ public:
 
 protected:
     // The folder shown, above the list.
-    void draw_header(SDL_Surface* target) override;
+    void draw_header(SDL_Surface* target);
 
 private:
     bool file_selected() const;
@@ -43,5 +43,5 @@ private:
     void open_file(const std::string& full_name, int encoding);
 
     std::string folder;
-    bool filter { false };
+    bool filter;
 };

@@ -14,12 +14,17 @@ namespace {
 
 using test_files::read_file;
 
-// Runs start_console_menu in a child process; returns the child's exit status.
-int run_in_child(const std::string& menu)
+const util::MenuFolderMissing BOTH_WAYS[] = { util::REPORT_AND_TRY_MENU, util::QUIT_QUIETLY };
+
+// Runs start_console_menu in a child process with standard error going to `errors`; returns the
+// child's exit status.
+int run_in_child(const std::string& menu, util::MenuFolderMissing when_missing, const std::string& errors = "/dev/null")
 {
     pid_t child = fork();
     if (child == 0) {
-        util::start_console_menu(menu.c_str());
+        if (!freopen(errors.c_str(), "w", stderr))
+            _exit(43);
+        util::start_console_menu(menu.c_str(), when_missing);
         _exit(42);
     }
     int status = 0;
@@ -30,46 +35,55 @@ int run_in_child(const std::string& menu)
 // A script sees argument zero as $0 and no further arguments: the argument list is the path alone.
 TEST(ConsoleMenu, StartsFromItsOwnFolderWithItsPathAsOnlyArgument)
 {
-    TempDir temp;
-    const std::string& folder = temp.path();
-    std::string menu = folder + "/gp2xmenu";
-    std::string report = folder + "/report";
-    {
-        std::ofstream script(menu);
-        script << "#!/bin/sh\n"
-               << "{ pwd; echo \"$#\"; echo \"$0\"; } > '" << report << "'\n";
+    for (util::MenuFolderMissing when_missing : BOTH_WAYS) {
+        TempDir temp;
+        const std::string& folder = temp.path();
+        std::string menu = folder + "/gp2xmenu";
+        std::string report = folder + "/report";
+        {
+            std::ofstream script(menu);
+            script << "#!/bin/sh\n"
+                   << "{ pwd; echo \"$#\"; echo \"$0\"; } > '" << report << "'\n";
+        }
+        chmod(menu.c_str(), 0755);
+
+        EXPECT_EQ(run_in_child(menu, when_missing), 0);
+
+        EXPECT_EQ(read_file(report), folder + "\n0\n" + menu + "\n") << when_missing;
     }
-    chmod(menu.c_str(), 0755);
-
-    EXPECT_EQ(run_in_child(menu), 0);
-
-    EXPECT_EQ(read_file(report), folder + "\n0\n" + menu + "\n");
 }
 
+// A menu missing from a folder that is there is not started, and nothing is said.
 TEST(ConsoleMenu, ReturnsWhenTheMenuIsMissing)
 {
-    TempDir temp;
-    EXPECT_EQ(run_in_child(temp.file("no-such-menu")), 42);
-    EXPECT_EQ(run_in_child("/no/such/folder/gp2xmenu"), 42);
+    for (util::MenuFolderMissing when_missing : BOTH_WAYS) {
+        TempDir temp;
+        EXPECT_EQ(run_in_child(temp.file("no-such-menu"), when_missing, temp.file("errors")), 42);
+        EXPECT_EQ(read_file(temp.file("errors")), "") << when_missing;
+    }
 }
 
-// The launcher does the same: the user hears why, and the start is still tried.
-TEST(ConsoleMenu, ReportsAFolderItCannotEnter)
+// The console's build does as the launcher does: the user hears why, and the start is still tried. A
+// desktop, which has no console menu, says nothing.
+TEST(ConsoleMenu, AFolderItCannotEnter)
 {
-    TempDir temp;
-    std::string errors = temp.file("errors");
-    pid_t child = fork();
-    if (child == 0) {
-        if (!freopen(errors.c_str(), "w", stderr))
-            _exit(43);
-        util::start_console_menu("/no/such/folder/gp2xmenu");
-        _exit(42);
+    struct Case {
+        util::MenuFolderMissing when_missing;
+        const char* message;
+    };
+    const Case cases[] = {
+        { util::REPORT_AND_TRY_MENU, "vellum: cannot change to the console menu's folder: " },
+        { util::QUIT_QUIETLY, "" },
+    };
+    for (const Case& c : cases) {
+        TempDir temp;
+        EXPECT_EQ(run_in_child("/no/such/folder/gp2xmenu", c.when_missing, temp.file("errors")), 42);
+        std::string text = read_file(temp.file("errors"));
+        if (*c.message == '\0')
+            EXPECT_EQ(text, "");
+        else
+            EXPECT_EQ(text.rfind(c.message, 0), 0u) << text;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 42);
-    EXPECT_EQ(read_file(errors).rfind("vellum: cannot change to the console menu's folder: ", 0), 0u);
 }
 
 }

@@ -56,9 +56,9 @@ std::vector<BundledFont> bundled_fonts()
     return fonts;
 }
 
-std::u16string wide(const char16_t* text)
+std::u16string wide(const unsigned short* text)
 {
-    return std::u16string(text);
+    return std::u16string(reinterpret_cast<const char16_t*>(text));
 }
 
 const unsigned short* codes(const std::u16string& text)
@@ -125,7 +125,7 @@ TEST(LookAlikeTable, HoldsTheCharactersRealBooksUse)
         { u'\u00BD', u"1/2" }, { u'\u00A0', u" " },
     };
     for (const auto& pair : expected) {
-        const char16_t* with = look_alikes::find(pair.first);
+        const unsigned short* with = look_alikes::find(pair.first);
         ASSERT_NE(with, nullptr) << "U+" << std::hex << int(pair.first);
         EXPECT_EQ(wide(with), pair.second) << "U+" << std::hex << int(pair.first);
     }

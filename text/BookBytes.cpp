@@ -16,6 +16,16 @@ const size_t STREAM_STEP = 64 * 1024;
 
 }
 
+const size_t BookBytes::MAX_BYTES;
+
+BookBytes::BookBytes()
+    : bytes(NULL)
+    , used(0)
+    , capacity(0)
+    , mapped(false)
+{
+}
+
 BookBytes::~BookBytes()
 {
     release();
@@ -33,7 +43,7 @@ void BookBytes::release()
 void BookBytes::clear()
 {
     release();
-    bytes = nullptr;
+    bytes = NULL;
     used = 0;
     capacity = 0;
 }
@@ -86,10 +96,11 @@ void BookBytes::reserve(size_t count)
 BookBytes::ReadResult BookBytes::read_file(const std::string& path, bool read_now)
 {
     clear();
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY);
     if (fd < 0)
         return READ_MISSING;
-    struct stat info {};
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+    struct stat info;
     bool whole = true;
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         const size_t file_size = static_cast<size_t>(info.st_size);
@@ -115,11 +126,12 @@ bool BookBytes::map_file(int fd, size_t size, bool read_now)
     if (size == 0 || size > MAX_BYTES)
         return false;
     int flags = MAP_PRIVATE;
+    // A kernel older than MAP_POPULATE ignores it, and the pages are then read as they are touched.
 #ifdef MAP_POPULATE
     if (read_now)
         flags |= MAP_POPULATE;
 #endif
-    void* mapping = mmap(nullptr, size, PROT_READ, flags, fd, 0);
+    void* mapping = mmap(NULL, size, PROT_READ, flags, fd, 0);
     if (mapping == MAP_FAILED)
         return false;
     // Read as it is touched, the book is read from start to end: the kernel may read well ahead.
@@ -174,7 +186,7 @@ void BookBytes::read_stream(int fd)
 // A book cut short ends at its last line feed, so that no line is shown cut off.
 void BookBytes::keep_whole_lines()
 {
-    const void* last = used > 0 ? memrchr(bytes, '\n', used) : nullptr;
+    const void* last = used > 0 ? memrchr(bytes, '\n', used) : NULL;
     if (last)
         used = static_cast<size_t>(static_cast<const unsigned char*>(last) - bytes);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
+#include <stdint.h>
 #include <string>
 
 // The bytes of a document, held once: a read-only mapping of its file, the file read whole into one
@@ -11,16 +11,14 @@ public:
     enum ReadResult {
         READ_MISSING, // the file could not be opened: there is no text at all
         READ_WHOLE,   // every byte of the file is held
-        READ_PART,    // memory ran short: only the file's first lines are held
+        READ_PART     // memory ran short: only the file's first lines are held
     };
 
     // Offsets into a book are kept in 30 bits, so a book holds less than a gigabyte.
-    static constexpr size_t MAX_BYTES = (size_t(1) << 30) - 1;
+    static const size_t MAX_BYTES = (static_cast<size_t>(1) << 30) - 1;
 
-    BookBytes() = default;
+    BookBytes();
     ~BookBytes();
-    BookBytes(const BookBytes&) = delete;
-    BookBytes& operator=(const BookBytes&) = delete;
 
     // Replaces what is held with the bytes of `path`: the file mapped, or else read into one buffer
     // the size of the file. When that much memory cannot be had, keeps the whole lines that fit in
@@ -39,6 +37,9 @@ public:
     size_t size() const { return used; }
 
 private:
+    BookBytes(const BookBytes&);
+    BookBytes& operator=(const BookBytes&);
+
     bool map_file(int fd, size_t size, bool read_now);
     void release();
     bool reserve_exactly(size_t wanted);
@@ -46,9 +47,9 @@ private:
     void read_stream(int fd);
     void keep_whole_lines();
 
-    unsigned char* bytes { nullptr };
-    size_t used { 0 };
-    size_t capacity { 0 };
+    unsigned char* bytes;
+    size_t used;
+    size_t capacity;
     // Whether `bytes` is a mapping of the file rather than an array of ours.
-    bool mapped { false };
+    bool mapped;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 // One laid-out character: its code and the pixel offset of its left edge in the line.
 // Kept to four bytes so that a whole book fits the console's memory; positions never come near

@@ -10,7 +10,9 @@ namespace {
 
 const unsigned short SPACE = 0x20;
 const int INDENT_SPACES = 3;
-const uint32_t NO_BREAK = UINT32_MAX;
+const uint32_t NO_BREAK = 0xFFFFFFFFu;
+// A width that no line has room for.
+const uint32_t NO_WIDTH_FITS = 0xFFFFFFFFu;
 
 // Decodes the UTF-8 sequence that begins with the byte at i (0xC0 or above), reading no further
 // than `end`; two-byte sequences, the accented letters, are taken here without a call.
@@ -35,7 +37,7 @@ LineBreaker::LineBreaker(const unsigned short* widths, int max_width, int encodi
     , index(index)
 {
     for (int b = 0; b < 256; b++)
-        quick_widths[b] = utf8 && b >= 0xC0 ? UINT32_MAX : widths[b];
+        quick_widths[b] = utf8 && b >= 0xC0 ? NO_WIDTH_FITS : widths[b];
 }
 
 void LineBreaker::lay_out(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent)

@@ -1,7 +1,18 @@
 #include "text/LineIndex.h"
 
 #include <climits>
+#include <cstddef>
 #include <new>
+
+const uint32_t LineEntry::OFFSET_MASK;
+const int LineIndex::LINES_PER_RUN;
+
+LineIndex::LineIndex()
+    : next(NULL)
+    , left(0)
+    , lines(0)
+{
+}
 
 LineIndex::~LineIndex()
 {
@@ -10,11 +21,10 @@ LineIndex::~LineIndex()
 
 void LineIndex::clear()
 {
-    for (LineEntry* run : runs)
-        delete[] run;
-    runs.clear();
-    runs.shrink_to_fit();
-    next = nullptr;
+    for (size_t k = 0; k < runs.size(); k++)
+        delete[] runs[k];
+    std::vector<LineEntry*>().swap(runs);
+    next = NULL;
     left = 0;
     lines = 0;
 }

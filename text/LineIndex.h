@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 #include <vector>
 
 // Where one laid-out line lies in the document's bytes, in eight bytes: the bytes [start, end),
@@ -16,17 +16,15 @@ struct LineEntry {
     bool utf8() const { return (end_and_justifiable >> 30 & 1) != 0; }
     bool justifiable() const { return (end_and_justifiable >> 31) != 0; }
 
-    static constexpr uint32_t OFFSET_MASK = (uint32_t(1) << 30) - 1;
+    static const uint32_t OFFSET_MASK = (static_cast<uint32_t>(1) << 30) - 1;
 };
 
 // The laid-out lines of a whole document, kept in runs of equal size: the index grows a run at a
 // time and is never copied, so a book's index never needs twice its size for a moment.
 class LineIndex {
 public:
-    LineIndex() = default;
+    LineIndex();
     ~LineIndex();
-    LineIndex(const LineIndex&) = delete;
-    LineIndex& operator=(const LineIndex&) = delete;
 
     // Adds a line; throws std::bad_alloc when memory runs out, the index staying as it was.
     void push(uint32_t start, int lead, uint32_t end, bool utf8, bool justifiable)
@@ -51,12 +49,15 @@ public:
     void clear();
 
 private:
-    static constexpr int LINES_PER_RUN = 4096;
+    static const int LINES_PER_RUN = 4096;
+
+    LineIndex(const LineIndex&);
+    LineIndex& operator=(const LineIndex&);
 
     void add_run();
 
     std::vector<LineEntry*> runs;
-    LineEntry* next { nullptr };
-    int left { 0 };
-    int lines { 0 };
+    LineEntry* next;
+    int left;
+    int lines;
 };

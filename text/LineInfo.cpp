@@ -3,10 +3,10 @@
 #include "graphics/BitmapFont.h"
 #include "text/Saturate.h"
 
-#include <cstdint>
+#include <stdint.h>
 
 int LineInfo::max_width = 0;
-BitmapFont* LineInfo::font = nullptr;
+BitmapFont* LineInfo::font = NULL;
 bool LineInfo::justify = false;
 unsigned short LineInfo::space_char = 0;
 
@@ -35,6 +35,15 @@ int16_t to_position(long long value)
     return saturate<int16_t>(value);
 }
 
+}
+
+LineInfo::LineInfo()
+    : justifiable(false)
+    , formatted(false)
+    , owned(false)
+    , count(0)
+    , chars(NULL)
+{
 }
 
 LineInfo::~LineInfo()
@@ -94,7 +103,7 @@ int LineInfo::process_text(unsigned short* text, int first)
 void LineInfo::set_text(unsigned short* text, int start, int end, bool justifiable)
 {
     int n = end > start ? end - start : 0;
-    CharInfo* own = n > 0 ? new CharInfo[n] : nullptr;
+    CharInfo* own = n > 0 ? new CharInfo[n] : NULL;
     for (int k = 0; k < n; k++)
         own[k].ch = text[start + k];
     show(own, n, justifiable);
@@ -114,7 +123,7 @@ void LineInfo::show(CharInfo* storage, int count, bool justifiable)
 
 const unsigned short* LineInfo::widths_of(const BitmapFont* font)
 {
-    const unsigned short* table = font ? font->get_width_table() : nullptr;
+    const unsigned short* table = font ? font->get_width_table() : NULL;
     return table ? table : NO_WIDTHS;
 }
 

@@ -8,10 +8,8 @@ class BitmapFont;
 // One line of the document on screen: the characters that fit the page width, with positions.
 class LineInfo {
 public:
-    LineInfo() = default;
+    LineInfo();
     ~LineInfo();
-    LineInfo(const LineInfo&) = delete;
-    LineInfo& operator=(const LineInfo&) = delete;
 
     int process_text(unsigned short* text, int first);
     void set_text(unsigned short* text, int start, int end, bool justifiable);
@@ -35,15 +33,18 @@ public:
     static const unsigned short* widths_of(const BitmapFont* font);
 
 private:
+    LineInfo(const LineInfo&);
+    LineInfo& operator=(const LineInfo&);
+
     // Where the next line begins (-1 at the end of the text), with this line's end and kind.
     static int find_break(const unsigned short* text, int first, int* end, bool* justifiable);
 
-    bool justifiable { false };
-    bool formatted { false };
+    bool justifiable;
+    bool formatted;
     // Whether `chars` is this line's own array, freed with the line.
-    bool owned { false };
-    int count { 0 };
-    CharInfo* chars { nullptr };
+    bool owned;
+    int count;
+    CharInfo* chars;
 
     static int max_width;
     static BitmapFont* font;

@@ -5,6 +5,12 @@
 // Who is told how far the layout of a document has come: `report(user, done, total)` with the bytes
 // laid out so far and the size of the document. With no `report` nobody is told.
 struct LoadProgress {
-    void (*report)(void* user, size_t done, size_t total) { nullptr };
-    void* user { nullptr };
+    LoadProgress()
+        : report(NULL)
+        , user(NULL)
+    {
+    }
+
+    void (*report)(void* user, size_t done, size_t total);
+    void* user;
 };

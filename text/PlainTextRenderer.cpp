@@ -20,6 +20,13 @@ namespace {
 
 const unsigned short SPACE = 0x20;
 
+// Whether v is a number other than an infinity: v - v is 0 for every such number and not a number
+// for the others.
+bool finite_number(float v)
+{
+    return v - v == 0.0f;
+}
+
 // Where a joined line held a line end, the blanks and carriage return before it, the line feed and
 // the blanks after it are one blank; `lead` characters of indentation come first.
 int close_joints(CharInfo* chars, int count, int lead)
@@ -60,7 +67,18 @@ private:
 };
 
 PlainTextRenderer::PlainTextRenderer(Options* options)
-    : options(options)
+    : viewport_width(0)
+    , viewport_height(0)
+    , lines_per_page(0)
+    , position(0)
+    , max_position(0)
+    , options(options)
+    , font(NULL)
+    , layout_font(NULL)
+    , layout_width(0)
+    , paragraphs(0)
+    , wrapping()
+    , joining()
 {
     reset();
 }
@@ -72,7 +90,7 @@ void PlainTextRenderer::reset()
     joined.release();
     wrapping = wrap_rule::Wrapping();
     joining = wrap_rule::Wrapping();
-    shown.show(nullptr, 0, false);
+    shown.show(NULL, 0, false);
     std::vector<CharInfo>().swap(shown_chars);
 
     // A margin from a hand-edited options file may be anything an int holds.
@@ -139,7 +157,7 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
     Paragraphs to_renderer(*this, breaker);
     ParagraphJoiner joiner(text.data(), encoding == ENCODING_UTF8, joining, to_renderer);
     for (;;) {
-        const void* feed = stretch_end > searched ? std::memchr(bytes + searched, '\n', stretch_end - searched) : nullptr;
+        const void* feed = stretch_end > searched ? std::memchr(bytes + searched, '\n', stretch_end - searched) : NULL;
         if (!feed && stretch_end < size) {
             progress.report(progress.user, begin, size);
             searched = stretch_end;
@@ -163,7 +181,7 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
 void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end)
 {
     const char* bytes = reinterpret_cast<const char*>(text.data());
-    const void* zero = end > begin ? std::memchr(bytes + begin, 0, end - begin) : nullptr;
+    const void* zero = end > begin ? std::memchr(bytes + begin, 0, end - begin) : NULL;
     const size_t text_end = zero ? static_cast<const char*>(zero) - bytes : end;
     const bool indent = options->get_indent() && end - begin >= 2 && bytes[begin] != ' ';
     const int before = index.count();
@@ -218,7 +236,8 @@ bool PlainTextRenderer::show(int line) const
     } catch (const std::bad_alloc&) {
         return false;
     }
-    CharInfo* out = shown_chars.data();
+    CharInfo* const first = shown_chars.empty() ? NULL : &shown_chars[0];
+    CharInfo* out = first;
     for (int k = 0; k < entry.lead(); k++)
         (out++)->ch = SPACE;
     if (entry.utf8()) {
@@ -236,17 +255,17 @@ bool PlainTextRenderer::show(int line) const
         for (uint32_t i = start; i < end; i++)
             (out++)->ch = bytes[i];
     }
-    int count = static_cast<int>(out - shown_chars.data());
+    int count = static_cast<int>(out - first);
     if (joining.width > 0 && std::memchr(bytes + start, '\n', end - start))
-        count = close_joints(shown_chars.data(), count, entry.lead());
-    shown.show(shown_chars.data(), count, entry.justifiable());
+        count = close_joints(first, count, entry.lead());
+    shown.show(first, count, entry.justifiable());
     return true;
 }
 
 const LineInfo* PlainTextRenderer::get_line(int index) const
 {
     if (!show(index))
-        shown.show(nullptr, 0, false);
+        shown.show(NULL, 0, false);
     return &shown;
 }
 
@@ -259,8 +278,10 @@ void PlainTextRenderer::set_viewport_height(int height)
 
 void PlainTextRenderer::render(SDL_Surface* target)
 {
-    SDL_Color bg = font ? font->get_bg_color() : SDL_Color { 0, 0, 0, 0 };
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, bg.r, bg.g, bg.b));
+    SDL_Color bg = { 0, 0, 0, 0 };
+    if (font)
+        bg = font->get_bg_color();
+    SDL_FillRect(target, NULL, SDL_MapRGB(target->format, bg.r, bg.g, bg.b));
     int h = font ? font->get_height() : 0;
     if (h == 0)
         return;
@@ -316,7 +337,7 @@ void PlainTextRenderer::go_to_line(unsigned long line)
 void PlainTextRenderer::go_to_percent(float percent)
 {
     // A percentage that is not a number (a damaged history entry) means the top.
-    if (!std::isfinite(percent)) {
+    if (!finite_number(percent)) {
         position = 0;
         return;
     }

@@ -17,25 +17,24 @@ class Options;
 class PlainTextRenderer : public TextRenderer {
 public:
     explicit PlainTextRenderer(Options* options);
-    ~PlainTextRenderer() override = default;
 
-    void reset() override;
-    void add_line(std::string line, int encoding) override;
-    void add_book(BookBytes& book, int encoding) override;
-    void set_font(BitmapFont* font) override { this->font = font; }
-    void set_viewport_width(int width) override { viewport_width = width; }
-    void set_viewport_height(int height) override;
-    void set_paragraphs(int choice) override { paragraphs = choice; }
-    int get_wrap_width() const override { return wrapping.width; }
-    bool joins_paragraphs() const override;
-    void render(SDL_Surface* target) override;
-    void next_line() override;
-    void prev_line() override;
-    void next_page() override;
-    void prev_page() override;
-    void go_to_line(unsigned long line) override;
-    void go_to_percent(float percent) override;
-    float get_percent() override;
+    void reset();
+    void add_line(std::string line, int encoding);
+    void add_book(BookBytes& book, int encoding);
+    void set_font(BitmapFont* font) { this->font = font; }
+    void set_viewport_width(int width) { viewport_width = width; }
+    void set_viewport_height(int height);
+    void set_paragraphs(int choice) { paragraphs = choice; }
+    int get_wrap_width() const { return wrapping.width; }
+    bool joins_paragraphs() const;
+    void render(SDL_Surface* target);
+    void next_line();
+    void prev_line();
+    void next_page();
+    void prev_page();
+    void go_to_line(unsigned long line);
+    void go_to_percent(float percent);
+    float get_percent();
 
     void scroll_by(int pixels);
 
@@ -57,25 +56,25 @@ private:
     // Decodes a laid-out line into the shown line; false when there is no memory to hold it.
     bool show(int line) const;
 
-    int viewport_width { 0 };
-    int viewport_height { 0 };
-    int lines_per_page { 0 };
-    int position { 0 };
-    int max_position { 0 };
-    Options* options { nullptr };
-    BitmapFont* font { nullptr };
+    int viewport_width;
+    int viewport_height;
+    int lines_per_page;
+    int position;
+    int max_position;
+    Options* options;
+    BitmapFont* font;
 
     // What the last reset laid out with: the font measuring and the width of the column.
-    BitmapFont* layout_font { nullptr };
-    int layout_width { 0 };
+    BitmapFont* layout_font;
+    int layout_width;
     // The document's bytes and where each laid-out line lies in them.
     BookBytes text;
     LineIndex index;
     // Whether wrapped lines are joined (a BookChoices::Paragraphs value), the width at which the
     // book's lines were found wrapped (0: not wrapped), and the paragraph being joined.
-    int paragraphs { 0 };
-    wrap_rule::Wrapping wrapping { 0, false };
-    wrap_rule::Wrapping joining { 0, false };
+    int paragraphs;
+    wrap_rule::Wrapping wrapping;
+    wrap_rule::Wrapping joining;
     JoinedParagraph joined;
     // The line being drawn or handed out, with room for its characters, reused line after line.
     mutable LineInfo shown;

@@ -9,6 +9,16 @@
 #include <cstdio>
 #include <new>
 
+Text::Text()
+    : renderer(NULL)
+    , book_choices(NULL)
+    , font(NULL)
+    , viewport_width(0)
+    , viewport_height(0)
+    , encoding(0)
+{
+}
+
 void Text::set_renderer(TextRenderer* renderer)
 {
     this->renderer = renderer;
@@ -77,7 +87,7 @@ void Text::load()
     // When someone follows the progress, a mapped file is read as it is laid out, so that the bytes
     // laid out are also the bytes read.
     BookBytes book;
-    const BookBytes::ReadResult read = book.read_file(filename, progress.report == nullptr);
+    const BookBytes::ReadResult read = book.read_file(filename, progress.report == NULL);
     if (read == BookBytes::READ_MISSING)
         return;
     bool whole = read == BookBytes::READ_WHOLE;

@@ -12,7 +12,7 @@ class BookChoices;
 // The open document: which file, in which encoding, and the renderer that lays it out.
 class Text {
 public:
-    Text() = default;
+    Text();
 
     void set_renderer(TextRenderer* renderer);
     // Where the choices made for single books are kept (not owned); null keeps none.
@@ -49,12 +49,12 @@ public:
     bool is_wrapped() const;
 
 private:
-    TextRenderer* renderer { nullptr };
-    BookChoices* book_choices { nullptr };
+    TextRenderer* renderer;
+    BookChoices* book_choices;
     std::string filename;
-    BitmapFont* font { nullptr };
-    int viewport_width { 0 };
-    int viewport_height { 0 };
-    int encoding { 0 };
+    BitmapFont* font;
+    int viewport_width;
+    int viewport_height;
+    int encoding;
     LoadProgress progress;
 };

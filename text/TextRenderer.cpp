@@ -10,7 +10,7 @@ void TextRenderer::add_book(BookBytes& book, int encoding)
     const size_t size = book.size();
     size_t begin = 0;
     for (;;) {
-        const void* feed = size > begin ? std::memchr(bytes + begin, '\n', size - begin) : nullptr;
+        const void* feed = size > begin ? std::memchr(bytes + begin, '\n', size - begin) : NULL;
         const size_t end = feed ? static_cast<const char*>(feed) - bytes : size;
         add_line(std::string(bytes + begin, end - begin), encoding);
         if (!feed)

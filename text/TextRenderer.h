@@ -11,7 +11,7 @@ class BookBytes;
 // Lays a document's lines out, keeps the reading position and draws the page there.
 class TextRenderer {
 public:
-    virtual ~TextRenderer() = default;
+    virtual ~TextRenderer() {}
     virtual void reset() = 0;
     virtual void add_line(std::string line, int encoding) = 0;
     // Lays out a whole document: each run of bytes up to a line feed, and the run after the last
