@@ -21,6 +21,8 @@ void BookChoices::load()
 {
     loaded = true;
     entries.clear();
+    if (path.empty())
+        return;
     std::ifstream file(path.c_str(), std::ios::binary);
     std::string line;
     while (std::getline(file, line)) {
@@ -75,6 +77,8 @@ bool BookChoices::set_paragraphs(const std::string& book, bool joined)
     entries.push_back(entry);
     if (entries.size() > static_cast<size_t>(MAX_BOOKS))
         entries.erase(entries.begin(), entries.end() - MAX_BOOKS);
+    if (path.empty())
+        return false;
     std::string contents;
     for (size_t i = 0; i < entries.size(); i++)
         contents += std::string(entries[i].joined ? JOINED : LINES) + " " + entries[i].book + "\n";

@@ -17,7 +17,7 @@ public:
 
     static const int MAX_BOOKS = 500;
 
-    // `path` is the file the choices are kept in.
+    // `path` is the file the choices are kept in; with an empty path they are kept for the run only.
     explicit BookChoices(const std::string& path);
 
     // Reads the file once, at the first question; a missing or damaged file gives no choices.

@@ -53,6 +53,10 @@ TEST(BookChoices, AFileThatCannotBeWrittenKeepsTheChoiceForTheRun)
     BookChoices choices(dir.file("missing/folder/book_choices.cfg"));
     EXPECT_FALSE(choices.set_paragraphs("/a", true));
     EXPECT_EQ(choices.paragraphs("/a"), BookChoices::PARAGRAPHS_JOINED);
+
+    BookChoices for_the_run("");
+    EXPECT_FALSE(for_the_run.set_paragraphs("/a", true));
+    EXPECT_EQ(for_the_run.paragraphs("/a"), BookChoices::PARAGRAPHS_JOINED);
 }
 
 }
