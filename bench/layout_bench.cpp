@@ -7,7 +7,6 @@
 // follows it, and the number of reports is printed. With --joined a wrapped book's lines are joined
 // into paragraphs, as the "Paragraphs" setting does.
 
-#include "data/BookChoices.h"
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/Encoding.h"
@@ -82,6 +81,7 @@ int main(int argc, char** argv)
     options.set_justify(true);
     options.set_indent(true);
     options.set_margin(0);
+    options.set_join_paragraphs(joined);
 
     PlainTextRenderer renderer(&options);
     Text text;
@@ -90,11 +90,6 @@ int main(int argc, char** argv)
     text.set_viewport_width(320);
     text.set_viewport_height(240);
     text.set_file(argv[2], encoding);
-    // The choice of joined paragraphs for this one book, held for the run only (no file is named).
-    BookChoices choices("");
-    if (joined)
-        choices.set_paragraphs(argv[2], true);
-    text.set_book_choices(&choices);
     long reports = 0;
     if (progress)
         text.set_progress(count_report, &reports);

@@ -13,6 +13,7 @@
 #include "core/HeadlessSession.h"
 #include "core/InputSeam.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "graphics/Bitmap.h"
 #include "states/ReaderState.h"
 #include "text/PlainTextRenderer.h"

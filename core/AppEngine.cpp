@@ -54,7 +54,7 @@ AppEngine::~AppEngine()
 
 bool AppEngine::add_state(AppState* state, int id)
 {
-    if (id >= state_count)
+    if (id < 0 || id >= state_count || states[id] != NULL)
         return false;
     states[id] = state;
     state->init(this);

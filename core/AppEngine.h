@@ -9,6 +9,8 @@ public:
     explicit AppEngine(int count);
     ~AppEngine();
 
+    // Takes `state` into slot `id` and runs its init. Refuses, storing nothing and leaving the state
+    // to the caller, an id outside the engine's count or one that holds a screen already.
     bool add_state(AppState* state, int id);
     void start(int initial_state);
     void change_to_state(int id);

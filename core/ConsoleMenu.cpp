@@ -1,17 +1,14 @@
 #include "core/ConsoleMenu.h"
+#include "data/ParentFolder.h"
 #include <cstddef>
 #include <cstdio>
-#include <string>
 #include <unistd.h>
 
 namespace util {
 
 void start_console_menu(const char* path, MenuFolderMissing when_missing)
 {
-    std::string folder(path);
-    size_t slash = folder.rfind('/');
-    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
-    if (chdir(folder.c_str()) != 0) {
+    if (chdir(parent_folder(path).c_str()) != 0) {
         if (when_missing == QUIT_QUIETLY)
             return;
         std::perror("vellum: cannot change to the console menu's folder");

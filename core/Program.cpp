@@ -1,12 +1,13 @@
 #include "core/Program.h"
 #include "core/AppEngine.h"
-#include "core/Buttons.h"
 #include "core/ConsoleMenu.h"
 #include "core/Hardware.h"
 #include "core/ResourceFallback.h"
 #include "core/ScreenLayout.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/AtomicFile.h"
+#include "data/BookChoices.h"
 #include "data/History.h"
 #include "data/Options.h"
 #include "data/Translation.h"
@@ -30,6 +31,9 @@
 #include <cstdio>
 
 namespace {
+
+// The choices made for single books, which the document applies when it loads a book.
+BookChoices* book_choices = NULL;
 
 template<typename T>
 void destroy(T*& object)
@@ -68,25 +72,47 @@ void show_background()
 // Temporary files of saves that a crash or a power cut interrupted before their rename.
 void remove_interrupted_saves()
 {
-    util::remove_interrupted_write("vellum.cfg");
+    util::remove_interrupted_write(Options::VELLUM_FILE);
+    util::remove_interrupted_write(Options::READING_FILE);
     util::remove_interrupted_write("history.dat");
     util::remove_interrupted_write(SelectorState::PATH_FILE);
+    util::remove_interrupted_write(BookChoices::CHOICES_FILE);
 }
 
-void register_screens()
+template<typename Screen>
+AppState* make_screen()
 {
-    shared::app = new AppEngine(10);
-    shared::app->add_state(new MenuState(), STATE_MENU);
-    shared::app->add_state(new SelectorState(), STATE_SELECTOR);
-    shared::app->add_state(new LoadingState(), STATE_LOADING);
-    shared::app->add_state(new ReaderState(), STATE_READER);
-    shared::app->add_state(new PreferencesState(), STATE_PREFERENCES);
-    shared::app->add_state(new ChooseFontState(), STATE_CHOOSE_FONT);
-    shared::app->add_state(new HistoryState(), STATE_HISTORY);
-    shared::app->add_state(new ChooseLangState(), STATE_CHOOSE_LANG);
-    shared::app->add_state(new ChooseSkinState(), STATE_CHOOSE_SKIN);
+    return new Screen();
 }
 
+// Every screen of the program, registered in this order.
+const ScreenMaker SCREENS[] = {
+    { STATE_MENU, make_screen<MenuState> },
+    { STATE_SELECTOR, make_screen<SelectorState> },
+    { STATE_LOADING, make_screen<LoadingState> },
+    { STATE_READER, make_screen<ReaderState> },
+    { STATE_PREFERENCES, make_screen<PreferencesState> },
+    { STATE_CHOOSE_FONT, make_screen<ChooseFontState> },
+    { STATE_HISTORY, make_screen<HistoryState> },
+    { STATE_CHOOSE_LANG, make_screen<ChooseLangState> },
+    { STATE_CHOOSE_SKIN, make_screen<ChooseSkinState> },
+};
+
+}
+
+int register_screens(AppEngine* engine, const ScreenMaker* screens, int count)
+{
+    int refused = 0;
+    for (int i = 0; i < count; i++) {
+        AppState* screen = screens[i].make();
+        if (!engine->add_state(screen, screens[i].id)) {
+            fprintf(stderr, "vellum: screen %d refused: its id is beyond the screen count or already taken\n",
+                screens[i].id);
+            delete screen;
+            refused++;
+        }
+    }
+    return refused;
 }
 
 void create_document_objects()
@@ -95,6 +121,8 @@ void create_document_objects()
     shared::plain_text_renderer = new PlainTextRenderer(shared::options);
     shared::text = new Text();
     shared::text->set_renderer(shared::plain_text_renderer);
+    book_choices = new BookChoices(BookChoices::CHOICES_FILE);
+    shared::text->set_book_choices(book_choices);
     shared::text->set_font(shared::text_font);
     shared::text->set_viewport_width(ScreenLayout::WIDTH);
     shared::text->set_viewport_height(ScreenLayout::HEIGHT);
@@ -126,7 +154,8 @@ int start_up()
     fallback::apply_language(shared::options->get_lang());
     fallback::check_document_font(shared::options->get_font());
     create_document_objects();
-    register_screens();
+    shared::app = new AppEngine(STATE_COUNT);
+    register_screens(shared::app, SCREENS, static_cast<int>(sizeof SCREENS / sizeof SCREENS[0]));
     return 0;
 }
 
@@ -140,6 +169,7 @@ void shut_down()
     // The document only refers to the renderer and the font; freeing it as well leaves nothing
     // behind when the console menu cannot be started and the process returns.
     destroy(shared::text);
+    destroy(book_choices);
     CheckBoxWidget::release_lang();
 }
 

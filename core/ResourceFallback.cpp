@@ -1,11 +1,14 @@
 #include "core/ResourceFallback.h"
 
+#include "data/OptionTable.h"
+#include "data/ResourcePlaces.h"
 #include "data/Translation.h"
 #include "data/WholeFile.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/BmpReader.h"
 #include "graphics/BuiltinFont.h"
 #include "graphics/GlyphTable.h"
+#include "gui/SkinFiles.h"
 #include "states/FolderListing.h"
 
 #include <algorithm>
@@ -19,8 +22,7 @@ namespace {
 // One kind of resource: where its entries live and how to tell whether one works.
 struct Kind {
     const char* what;
-    const char* folder;
-    const char* suffix;
+    const ResourcePlace* place;
     const char* bundled;
     const char* builtin;
     bool directories;
@@ -38,33 +40,36 @@ bool bmp_loads(const std::string& path)
 
 bool skin_works(const std::string& name)
 {
-    const std::string folder = "skins/" + name + "/";
-    return bmp_loads(folder + "gui_small.bmp") && bmp_loads(folder + "gui_big.bmp");
+    const std::string folder = SKIN_PLACE.path_of(name);
+    return bmp_loads(folder + skin_files::SMALL_FONT) && bmp_loads(folder + skin_files::BIG_FONT);
 }
 
 bool font_works(const std::string& name)
 {
-    return bmp_loads("fonts/" + name + ".bmp");
+    return bmp_loads(FONT_PLACE.path_of(name));
 }
 
 bool language_works(const std::string& name)
 {
     std::string contents;
-    return util::read_whole_file("lang/" + name + ".lang", &contents) && !contents.empty();
+    return util::read_whole_file(LANGUAGE_PLACE.path_of(name), &contents) && !contents.empty();
 }
 
-const Kind SKIN = { "skin", "skins/", "/", "Chocolate", "the built-in font for the texts", true, skin_works };
-const Kind FONT = { "font", "fonts/", ".bmp", "DejaVu_Serif", "the built-in font", false, font_works };
+const Kind SKIN = {
+    "skin", &SKIN_PLACE, option_table::spec(OPTION_SKIN).default_name, "the built-in font for the texts", true, skin_works
+};
+const Kind FONT = { "font", &FONT_PLACE, option_table::spec(OPTION_FONT).default_name, "the built-in font", false, font_works };
 const Kind LANGUAGE = {
-    "language", "lang/", ".lang", "Castellano", "the built-in Castellano texts", false, language_works
+    "language", &LANGUAGE_PLACE, option_table::spec(OPTION_LANG).default_name, "the built-in Castellano texts", false,
+    language_works
 };
 
 // The names of the kind's folder, sorted, so that the choice does not depend on the listing order.
 std::vector<std::string> names_in_folder(const Kind& kind)
 {
     std::vector<FolderEntry> entries;
-    util::list_folder(kind.folder, &entries);
-    const std::string suffix = kind.directories ? "" : kind.suffix;
+    util::list_folder(kind.place->folder, &entries);
+    const std::string suffix = kind.directories ? "" : kind.place->ending;
     std::vector<std::string> names;
     for (size_t i = 0; i < entries.size(); ++i) {
         const FolderEntry& entry = entries[i];
@@ -82,10 +87,10 @@ std::vector<std::string> names_in_folder(const Kind& kind)
 // Says what is missing and what is used instead.
 void report(const Kind& kind, const std::string& wanted, const std::string& used)
 {
-    const std::string where = std::string(kind.folder) + wanted + kind.suffix;
+    const std::string where = kind.place->path_of(wanted);
     if (used.empty())
         std::fprintf(stderr, "vellum: %s \"%s\" cannot be loaded from %s, nor any other from %s; using %s\n",
-            kind.what, wanted.c_str(), where.c_str(), kind.folder, kind.builtin);
+            kind.what, wanted.c_str(), where.c_str(), kind.place->folder, kind.builtin);
     else
         std::fprintf(stderr, "vellum: %s \"%s\" cannot be loaded from %s; using \"%s\"\n", kind.what, wanted.c_str(),
             where.c_str(), used.c_str());
@@ -130,7 +135,7 @@ void load_document_font(BitmapFont* font, const std::string& wanted)
 {
     const std::string name = first_working(FONT, wanted);
     if (!name.empty())
-        font->load("fonts/" + name + ".bmp", glyph_table::short_form());
+        font->load(FONT_PLACE.path_of(name), glyph_table::short_form());
     if (!font->loaded())
         builtin_font::load(font, glyph_table::short_form());
 }

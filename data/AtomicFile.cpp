@@ -1,4 +1,5 @@
 #include "data/AtomicFile.h"
+#include "data/ParentFolder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -53,9 +54,7 @@ static void copy_permissions(int fd, const std::string& path)
 // name, or no file at all, on the console's card.
 static void sync_folder_of(const std::string& path)
 {
-    const std::string::size_type slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    int fd = open_private(folder.c_str(), O_RDONLY | O_DIRECTORY, 0);
+    int fd = open_private(parent_folder(path).c_str(), O_RDONLY | O_DIRECTORY, 0);
     if (fd < 0)
         return;
     ::fsync(fd);

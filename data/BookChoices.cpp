@@ -11,6 +11,8 @@ const char* const LINES = "lines";
 
 }
 
+const char* const BookChoices::CHOICES_FILE = "book_choices.cfg";
+
 BookChoices::BookChoices(const std::string& path)
     : path(path)
     , loaded(false)

@@ -16,6 +16,8 @@ public:
     };
 
     static const int MAX_BOOKS = 500;
+    // The program's file of choices, in its working folder.
+    static const char* const CHOICES_FILE;
 
     // `path` is the file the choices are kept in; with an empty path they are kept for the run only.
     explicit BookChoices(const std::string& path);

@@ -1,140 +1,157 @@
 #include "data/Options.h"
 
 #include "data/AtomicFile.h"
+#include "data/ValueReader.h"
 #include "data/WholeFile.h"
 
-#include <climits>
 #include <cstdio>
 
-namespace {
+const char* const Options::VELLUM_FILE = "vellum.cfg";
+const char* const Options::READING_FILE = "reading.cfg";
 
-const char* const OPTIONS_FILE = "vellum.cfg";
-
-bool is_blank(char c)
+Options::Options(const OptionTable& table)
+    : table(table)
+    , numbers(table.count)
+    , names(table.count)
+    , changed(true)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    for (int option = 0; option < table.count; option++)
+        numbers[option] = table.specs[option].default_number;
 }
 
-bool is_digit(char c)
+void Options::set_default(int option)
 {
-    return c >= '0' && c <= '9';
-}
-
-// Reads the values of the options file one after another, the way a C++ input stream reads them:
-// blanks and line ends are skipped before each value, a number stops at its first non-digit (so
-// "1x" gives 1 and leaves "x" for the next value), and a name runs up to the next blank.
-class OptionsReader {
-public:
-    explicit OptionsReader(const std::string& text) : text(text), pos(0) { }
-
-    bool read_int(int& value)
-    {
-        skip_blanks();
-        size_t at = pos;
-        bool negative = false;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-            negative = text[at] == '-';
-            at++;
-        }
-        if (at >= text.size() || !is_digit(text[at]))
-            return false;
-        // Accumulated as a negative number so that INT_MIN fits as well.
-        long long number = 0;
-        for (; at < text.size() && is_digit(text[at]); at++) {
-            number = number * 10 - (text[at] - '0');
-            if (number < static_cast<long long>(INT_MIN) - 1)
-                return false;
-        }
-        if (!negative)
-            number = -number;
-        if (number < INT_MIN || number > INT_MAX)
-            return false;
-        value = static_cast<int>(number);
-        pos = at;
-        return true;
-    }
-
-    bool read_bool(bool& value)
-    {
-        int number = 0;
-        if (!read_int(number) || (number != 0 && number != 1))
-            return false;
-        value = number == 1;
-        return true;
-    }
-
-    bool read_name(std::string& value)
-    {
-        skip_blanks();
-        size_t end = pos;
-        while (end < text.size() && !is_blank(text[end]))
-            end++;
-        if (end == pos)
-            return false;
-        value = text.substr(pos, end - pos);
-        pos = end;
-        return true;
-    }
-
-private:
-    void skip_blanks()
-    {
-        while (pos < text.size() && is_blank(text[pos]))
-            pos++;
-    }
-
-    const std::string& text;
-    size_t pos;
-};
-
+    numbers[option] = table.specs[option].default_number;
+    names[option] = table.specs[option].default_name;
 }
 
 void Options::load()
 {
-    justify = false;
-    indent = false;
-    showstatus = true;
-    margin = 0;
-    font = "DejaVu_Serif";
-    lang = "Castellano";
-    skin = "Chocolate";
-
+    for (int option = 0; option < table.count; option++)
+        set_default(option);
     // A file that cannot be read, whether missing, a folder or failing part way, leaves every default.
     std::string contents;
-    if (util::read_whole_file(OPTIONS_FILE, &contents)) {
-        OptionsReader reader(contents);
-        // The first value that cannot be read ends the reading; it and the later ones keep their defaults.
-        reader.read_bool(justify) && reader.read_bool(indent) && reader.read_bool(showstatus)
-            && reader.read_int(margin) && reader.read_name(font) && reader.read_name(lang)
-            && reader.read_name(skin);
-    }
+    if (util::read_whole_file(VELLUM_FILE, &contents))
+        read_vellum_cfg(contents);
+    if (util::read_whole_file(READING_FILE, &contents))
+        read_reading_cfg(contents);
     changed = false;
+}
+
+// The values follow one another however they are split into lines. The first value that cannot be
+// read ends the reading; it and the later ones keep their defaults. Numbers are taken whole, in or
+// out of the range the preferences offer.
+void Options::read_vellum_cfg(const std::string& text)
+{
+    ValueReader reader(text);
+    for (int option = 0; option < table.count; option++) {
+        const OptionSpec& spec = table.specs[option];
+        if (spec.file != KEPT_IN_VELLUM_CFG)
+            continue;
+        bool read = false;
+        if (spec.kind == OPTION_FLAG)
+            read = reader.read_flag(&numbers[option]);
+        else if (spec.kind == OPTION_NUMBER)
+            read = reader.read_int(&numbers[option]);
+        else
+            read = reader.read_name(&names[option]);
+        if (!read)
+            return;
+    }
+}
+
+// Line by line: a line whose name is not one of the file's options is skipped, and a line whose
+// value is missing, damaged or out of range gives its option the default. With two lines for one
+// option, the later decides.
+void Options::read_reading_cfg(const std::string& text)
+{
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        read_reading_line(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+void Options::read_reading_line(const std::string& line)
+{
+    ValueReader reader(line);
+    std::string name;
+    if (!reader.read_name(&name))
+        return;
+    const int option = find_in_reading_cfg(name);
+    if (option < 0)
+        return;
+    const OptionSpec& spec = table.specs[option];
+    int number = 0;
+    std::string word;
+    bool good = false;
+    if (spec.kind == OPTION_FLAG)
+        good = reader.read_flag(&number) && reader.at_end();
+    else if (spec.kind == OPTION_NUMBER)
+        good = reader.read_int(&number) && reader.at_end() && number >= spec.min && number <= spec.max;
+    else
+        good = reader.read_rest(&word);
+    set_default(option);
+    if (good && spec.kind == OPTION_NAME)
+        names[option] = word;
+    else if (good)
+        numbers[option] = number;
+}
+
+int Options::find_in_reading_cfg(const std::string& name) const
+{
+    for (int option = 0; option < table.count; option++) {
+        if (table.specs[option].file == KEPT_IN_READING_CFG && name == table.specs[option].name)
+            return option;
+    }
+    return -1;
+}
+
+std::string Options::value_text(int option) const
+{
+    if (table.specs[option].kind == OPTION_NAME)
+        return names[option];
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", numbers[option]);
+    return number;
 }
 
 void Options::save()
 {
-    std::string contents;
-    contents += justify ? "1\n" : "0\n";
-    contents += indent ? "1\n" : "0\n";
-    contents += showstatus ? "1\n" : "0\n";
-    char number[16];
-    std::sprintf(number, "%d\n", margin);
-    contents += number;
-    contents += font + "\n";
-    contents += lang + "\n";
-    contents += skin + "\n";
+    std::string vellum_cfg;
+    std::string reading_cfg;
+    for (int option = 0; option < table.count; option++) {
+        if (table.specs[option].file == KEPT_IN_VELLUM_CFG)
+            vellum_cfg += value_text(option) + "\n";
+        else
+            reading_cfg += std::string(table.specs[option].name) + " " + value_text(option) + "\n";
+    }
     // A save that cannot be written is lost silently; the options stay in effect for this run.
-    util::write_file_atomically(OPTIONS_FILE, contents);
+    util::write_file_atomically(VELLUM_FILE, vellum_cfg);
+    util::write_file_atomically(READING_FILE, reading_cfg);
 
-    std::printf("skin: %s\n", skin.c_str());
+    std::printf("skin: %s\n", get_skin().c_str());
     std::fflush(stdout);
     changed = false;
 }
 
-void Options::set_justify(bool value) { update(justify, value); }
-void Options::set_indent(bool value) { update(indent, value); }
-void Options::set_showstatus(bool value) { update(showstatus, value); }
-void Options::set_margin(int value) { update(margin, value); }
-void Options::set_font(const std::string& value) { update(font, value); }
-void Options::set_lang(const std::string& value) { update(lang, value); }
-void Options::set_skin(const std::string& value) { update(skin, value); }
+void Options::set_number(int option, int value)
+{
+    if (table.specs[option].kind == OPTION_FLAG)
+        value = value != 0 ? 1 : 0;
+    if (numbers[option] != value) {
+        numbers[option] = value;
+        changed = true;
+    }
+}
+
+void Options::set_name(int option, const std::string& value)
+{
+    if (names[option] != value) {
+        names[option] = value;
+        changed = true;
+    }
+}

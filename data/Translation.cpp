@@ -1,5 +1,6 @@
 #include "data/Translation.h"
 
+#include "data/ResourcePlaces.h"
 #include "graphics/ButtonGlyphs.h"
 #include "gui/CheckBoxWidget.h"
 #include "gui/FontWidget.h"
@@ -49,20 +50,39 @@ std::string utf8_of(wchar_t glyph)
     return std::string(bytes, sizeof bytes);
 }
 
-// Reads one line, without its line feed, keeping at most MAX_LINE_BYTES bytes of it. A carriage
-// return is kept like any other byte. The text ends at a zero byte, as it would in a C buffer.
-std::string read_line(FILE* file)
+// Reads one line into `line`, without its line feed, keeping at most MAX_LINE_BYTES bytes of it. A
+// carriage return is kept like any other byte. The text ends at a zero byte, as it would in a C
+// buffer. False, with `line` empty, when the file has no line left.
+bool read_line(FILE* file, std::string* line)
 {
-    std::string line;
+    line->clear();
+    int c = std::getc(file);
+    if (c == EOF)
+        return false;
     bool ended = false;
-    int c;
-    while ((c = std::getc(file)) != EOF && c != '\n') {
+    for (; c != EOF && c != '\n'; c = std::getc(file)) {
         if (c == 0)
             ended = true;
-        if (!ended && line.size() < MAX_LINE_BYTES)
-            line += static_cast<char>(c);
+        if (!ended && line->size() < MAX_LINE_BYTES)
+            *line += static_cast<char>(c);
     }
-    return line;
+    return true;
+}
+
+FILE* open_builtin_language()
+{
+    // The bytes are only read; the stream wants a pointer it could write through.
+    return fmemopen(const_cast<unsigned char*>(builtin_language_text), builtin_language_text_size, "r");
+}
+
+// The built-in language from line `first` on; null when it cannot be read.
+FILE* builtin_language_from(int first)
+{
+    FILE* builtin = open_builtin_language();
+    std::string skipped;
+    for (int line = 0; builtin && line < first; line++)
+        read_line(builtin, &skipped);
+    return builtin;
 }
 
 }
@@ -79,34 +99,48 @@ char* Translation::get(int id)
 
 void Translation::set_lang(const std::string& name)
 {
-    std::string path = "lang/" + name + ".lang";
+    std::string path = LANGUAGE_PLACE.path_of(name);
     std::printf("%s\n", path.c_str());
     std::fflush(stdout);
 
     FILE* file = std::fopen(path.c_str(), "r");
-    read_strings(file);
+    read_strings(file, TR_FIRST_ADDED);
     if (file)
         std::fclose(file);
 }
 
 void Translation::set_builtin_lang()
 {
-    // The bytes are only read; the stream wants a pointer it could write through.
-    FILE* file = fmemopen(const_cast<unsigned char*>(builtin_language_text), builtin_language_text_size, "r");
-    read_strings(file);
+    FILE* file = open_builtin_language();
+    read_strings(file, TR_FIRST_ADDED);
     if (file)
         std::fclose(file);
 }
 
-// Every string from the file's lines, or empty without a file; then the widgets that keep texts
-// of their own fetch them again.
-void Translation::read_strings(FILE* file)
+void Translation::read_strings(FILE* file, int first_added)
 {
+    // Opened at the first text from `first_added` on that the file stops short of; the file has no
+    // line for any later one either, so the built-in language is read on from there.
+    FILE* builtin = NULL;
+    bool builtin_opened = false;
     for (int id = 0; id < TR_COUNT; id++) {
-        strings[id] = file ? read_line(file) : std::string();
+        std::string& text = strings[id];
+        const bool found = file && read_line(file, &text);
+        if (!found)
+            text.clear();
+        if (!found && id >= first_added) {
+            if (!builtin_opened) {
+                builtin = builtin_language_from(id);
+                builtin_opened = true;
+            }
+            if (builtin)
+                read_line(builtin, &text);
+        }
         for (size_t i = 0; i < sizeof PLACEHOLDERS / sizeof PLACEHOLDERS[0]; i++)
-            replace_special(&strings[id], PLACEHOLDERS[i].name, utf8_of(PLACEHOLDERS[i].glyph));
+            replace_special(&text, PLACEHOLDERS[i].name, utf8_of(PLACEHOLDERS[i].glyph));
     }
+    if (builtin)
+        std::fclose(builtin);
     loaded = true;
 
     CheckBoxWidget::refresh_lang();

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <string>
 
-// The ids of the 31 interface texts.
+// The ids of the interface texts, in the order of a language file's lines; TR_COUNT is their number.
+// A new text takes the place just before TR_COUNT.
 enum TranslationId {
     TR_LANGUAGE_NAME = 0,
     TR_MENU_OPEN = 1,
@@ -36,8 +37,15 @@ enum TranslationId {
     TR_HISTORY_FOLDER = 28,
     TR_HISTORY_PERCENT = 29,
     TR_PREFS_SKIN = 30,
-    TR_COUNT = 31
+    TR_PREFS_PARAGRAPHS = 31,
+    TR_PREFS_FIND_ENCODING = 32,
+    TR_COUNT
 };
+
+// The texts every language file has held from the start end before this id: one a file stops short of
+// is empty. A text added later takes the built-in language's line when a language file stops short of
+// it, so an older file never leaves a label blank.
+const int TR_FIRST_ADDED = TR_PREFS_SKIN + 1;
 
 // The interface texts of the current language, read from lang/<name>.lang.
 class Translation {
@@ -49,8 +57,12 @@ public:
     static void set_builtin_lang();
     static void replace_special(std::string* line, const std::string& placeholder, const std::string& replacement);
 
+    // Takes every text from the lines of `file` (none when it is null) and tells the widgets that keep
+    // texts to fetch them again. From `first_added` on, a line the file stops short of is the
+    // built-in language's; set_lang and set_builtin_lang pass TR_FIRST_ADDED.
+    static void read_strings(std::FILE* file, int first_added);
+
 private:
-    static void read_strings(std::FILE* file);
 
     static std::string strings[TR_COUNT];
     static bool loaded;

@@ -1,6 +1,7 @@
 #include "gui/CheckBoxWidget.h"
 
 #include "core/Buttons.h"
+#include "data/Options.h"
 #include "data/Translation.h"
 #include "graphics/Unicode.h"
 #include "gui/GuiSkin.h"
@@ -13,24 +14,54 @@ unsigned short* CheckBoxWidget::hint_off = util::utf8_to_unicode(Translation::ge
 
 CheckBoxWidget::CheckBoxWidget(unsigned short* title)
     : checked(false)
+    , options(NULL)
+    , option(0)
 {
     set_text1(title, true);
-    set_checked(false);
+    show(false);
+}
+
+CheckBoxWidget::CheckBoxWidget(unsigned short* title, Options* options, int option)
+    : checked(false)
+    , options(options)
+    , option(option)
+{
+    set_text1(title, true);
+    show(is_checked());
 }
 
 void CheckBoxWidget::set_checked(bool value)
 {
-    checked = value;
-    set_text2(checked ? hint_on : hint_off, false);
-    set_icon(checked ? GuiSkin::get_check_on() : GuiSkin::get_check_off(), false);
+    if (options)
+        options->set_number(option, value ? 1 : 0);
+    show(value);
+}
+
+bool CheckBoxWidget::is_checked() const
+{
+    return options ? options->get_number(option) != 0 : checked;
 }
 
 bool CheckBoxWidget::on_button_down(int button)
 {
     if (button != BUTTON_B)
         return false;
-    set_checked(!checked);
+    set_checked(!is_checked());
     return true;
+}
+
+// Taken afresh at every drawing, so a bound box follows its option and the hint the current language.
+int CheckBoxWidget::draw(SDL_Surface* surface, int x, int y, int w, bool selected)
+{
+    show(is_checked());
+    return BasicWidget::draw(surface, x, y, w, selected);
+}
+
+void CheckBoxWidget::show(bool value)
+{
+    checked = value;
+    set_text2(checked ? hint_on : hint_off, false);
+    set_icon(checked ? GuiSkin::get_check_on() : GuiSkin::get_check_off(), false);
 }
 
 void CheckBoxWidget::refresh_lang()

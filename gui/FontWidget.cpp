@@ -1,6 +1,7 @@
 #include "gui/FontWidget.h"
 
 #include "core/Buttons.h"
+#include "data/ResourcePlaces.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/GlyphTable.h"
@@ -33,7 +34,7 @@ bool FontWidget::on_button_down(int button)
 {
     if (button == BUTTON_A && !preview) {
         BitmapFont font;
-        font.load("fonts/" + name + ".bmp", glyph_table::short_form());
+        font.load(FONT_PLACE.path_of(name), glyph_table::short_form());
         set_text2(NULL, false);
         const int width = font.get_width(SAMPLE_TEXT) + 2;
         const int height = font.get_height();

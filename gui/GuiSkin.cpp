@@ -1,5 +1,6 @@
 #include "gui/GuiSkin.h"
 
+#include "data/ResourcePlaces.h"
 #include "graphics/BuiltinFont.h"
 #include "graphics/GlyphTable.h"
 #include "gui/SkinFiles.h"
@@ -110,7 +111,7 @@ void fill_part(SDL_Surface* surface, Uint32 pixel, int x, int y, int w, int h, c
 
 void GuiSkin::set_skin(const std::string& name)
 {
-    path = "skins/" + name + "/";
+    path = SKIN_PLACE.path_of(name);
     background.unload();
     big_font.close();
     small_font.close();

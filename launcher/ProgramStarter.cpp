@@ -1,20 +1,12 @@
 #include "launcher/ProgramStarter.h"
 
+#include "data/ParentFolder.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <unistd.h>
 
 namespace clockrun {
-
-std::string folder_of(const std::string& path)
-{
-    std::string::size_type slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
 
 void start_program(const char* path)
 {
@@ -27,7 +19,7 @@ void start_program(const char* path)
 void start_console_menu(const char* menu_path)
 {
     // A failed change of folder is not fatal: the menu's path is absolute and it may still start.
-    if (chdir(folder_of(menu_path).c_str()) != 0)
+    if (chdir(util::parent_folder(menu_path).c_str()) != 0)
         std::perror("clockrun: cannot change to the console menu's folder");
     start_program(menu_path);
 }

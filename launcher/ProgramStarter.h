@@ -1,12 +1,7 @@
 #pragma once
 
-#include <string>
-
 // Replaces the launcher's process with another program, handing it its own path as its only argument.
 namespace clockrun {
-
-// The folder part of a path: "/usr/gp2x" for "/usr/gp2x/gp2xmenu", "." for a bare name.
-std::string folder_of(const std::string& path);
 
 // Starts the program in the current working folder with the inherited environment.
 // Returns only when it could not be started, with errno set.

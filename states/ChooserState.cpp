@@ -2,6 +2,7 @@
 
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
+#include "core/StateIds.h"
 #include "data/Translation.h"
 #include "gui/Gui.h"
 

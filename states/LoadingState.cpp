@@ -1,10 +1,10 @@
 #include "states/LoadingState.h"
 
 #include "core/AppEngine.h"
-#include "core/Buttons.h"
 #include "core/Hardware.h"
 #include "core/ResourceFallback.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/History.h"
 #include "data/Options.h"
 #include "data/Translation.h"

@@ -2,9 +2,23 @@
 
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
+#include "core/StateIds.h"
 #include "data/Translation.h"
 #include "gui/Gui.h"
 #include "gui/TextWidget.h"
+
+const int MenuState::NO_TEXT;
+const int MenuState::NO_TARGET;
+const int MenuState::EXIT;
+
+const MenuState::Entry MenuState::ENTRIES[] = {
+    { TR_MENU_OPEN, STATE_SELECTOR },
+    { TR_MENU_HISTORY, STATE_HISTORY },
+    { TR_MENU_PREFERENCES, STATE_PREFERENCES },
+    { NO_TEXT, NO_TARGET },
+    { TR_MENU_EXIT, EXIT },
+};
+const int MenuState::ENTRY_COUNT = static_cast<int>(sizeof ENTRIES / sizeof ENTRIES[0]);
 
 namespace {
 // The blank line's text; entries that do not own their text only point at it.
@@ -20,11 +34,12 @@ MenuState::MenuState()
 void MenuState::refresh()
 {
     gui->clear();
-    gui->add_widget(new TextWidget(Translation::get(TR_MENU_OPEN), true, true, false));
-    gui->add_widget(new TextWidget(Translation::get(TR_MENU_HISTORY), true, true, false));
-    gui->add_widget(new TextWidget(Translation::get(TR_MENU_PREFERENCES), true, true, false));
-    gui->add_widget(new TextWidget(blank_text, false, false, false));
-    gui->add_widget(new TextWidget(Translation::get(TR_MENU_EXIT), true, true, false));
+    for (int i = 0; i < ENTRY_COUNT; i++) {
+        if (ENTRIES[i].text == NO_TEXT)
+            gui->add_widget(new TextWidget(blank_text, false, false, false));
+        else
+            gui->add_widget(new TextWidget(Translation::get(ENTRIES[i].text), true, true, false));
+    }
     help = Translation::get(TR_MENU_HELP);
 }
 
@@ -32,22 +47,12 @@ void MenuState::on_button_down(int button)
 {
     gui->on_button_down(button);
     redraw();
-    if (button != BUTTON_B)
+    const int selected = gui->get_selected();
+    if (button != BUTTON_B || selected < 0 || selected >= ENTRY_COUNT)
         return;
-    switch (gui->get_selected()) {
-    case ENTRY_OPEN:
-        engine->change_to_state(STATE_SELECTOR);
-        break;
-    case ENTRY_HISTORY:
-        engine->change_to_state(STATE_HISTORY);
-        break;
-    case ENTRY_PREFERENCES:
-        engine->change_to_state(STATE_PREFERENCES);
-        break;
-    case ENTRY_EXIT:
+    const int target = ENTRIES[selected].target;
+    if (target == EXIT)
         engine->stop();
-        break;
-    default:
-        break;
-    }
+    else if (target != NO_TARGET)
+        engine->change_to_state(target);
 }

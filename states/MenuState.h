@@ -10,12 +10,16 @@ public:
     void on_button_down(int button);
     void refresh();
 
-    // The list's entries, top to bottom; the blank line keeps the exit apart.
-    enum Entry {
-        ENTRY_OPEN = 0,
-        ENTRY_HISTORY = 1,
-        ENTRY_PREFERENCES = 2,
-        ENTRY_BLANK = 3,
-        ENTRY_EXIT = 4
+    // One line of the menu: the text it shows and where B on it leads.
+    struct Entry {
+        int text; // a translation id, or NO_TEXT for a blank line, which cannot be selected
+        int target; // a screen id, or EXIT, or NO_TARGET for a blank line
     };
+    static const int NO_TEXT = -1;
+    static const int NO_TARGET = -1;
+    static const int EXIT = -2;
+
+    // The lines, top to bottom; the blank line keeps the exit apart.
+    static const Entry ENTRIES[];
+    static const int ENTRY_COUNT;
 };

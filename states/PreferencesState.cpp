@@ -3,6 +3,7 @@
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/Options.h"
 #include "data/Translation.h"
 #include "graphics/Unicode.h"
@@ -14,92 +15,53 @@
 
 #include <string>
 
-namespace {
-
-unsigned short* labelled(int label_id, const std::string& value)
-{
-    std::string text = std::string(Translation::get(label_id)) + ": " + value;
-    return util::utf8_to_unicode(text.c_str());
-}
-
-}
-
 const int PreferencesState::HELP_SIZE;
 
 PreferencesState::PreferencesState()
     : ListScreen(10, 80, 300, 132)
     , help_changed()
     , help_saved()
-    , justify_box(NULL)
-    , indent_box(NULL)
-    , status_box(NULL)
-    , margin_slider(NULL)
-    , font_entry(NULL)
-    , lang_entry(NULL)
-    , skin_entry(NULL)
 {
 }
 
 void PreferencesState::refresh()
 {
     fill_gui();
-    load();
+}
+
+// A name's entry shows the name as it is now: the list is made again on every visit, and only the
+// name's chooser, another screen, changes it.
+Widget* PreferencesState::entry_for(int option)
+{
+    Options* options = shared::options;
+    const OptionSpec& spec = options->get_spec(option);
+    const char* label = Translation::get(spec.label);
+    if (spec.kind == OPTION_FLAG)
+        return new CheckBoxWidget(util::utf8_to_unicode(label), options, option);
+    if (spec.kind == OPTION_NUMBER)
+        return new SliderWidget(label, options, option);
+    BasicWidget* entry = new BasicWidget();
+    entry->set_text1(util::utf8_to_unicode((std::string(label) + ": " + options->get_name(option)).c_str()), true);
+    entry->set_text2(util::utf8_to_unicode(Translation::get(TR_PREFS_CHOOSE_HINT)), true);
+    return entry;
 }
 
 void PreferencesState::fill_gui()
 {
     int remembered = gui->get_selected();
     gui->clear();
-
-    justify_box = new CheckBoxWidget(util::utf8_to_unicode(Translation::get(TR_PREFS_JUSTIFY)));
-    indent_box = new CheckBoxWidget(util::utf8_to_unicode(Translation::get(TR_PREFS_INDENT)));
-    status_box = new CheckBoxWidget(util::utf8_to_unicode(Translation::get(TR_PREFS_STATUS)));
-    margin_slider = new SliderWidget(Translation::get(TR_PREFS_MARGIN), 0, 20);
-    font_entry = new BasicWidget();
-    lang_entry = new BasicWidget();
-    skin_entry = new BasicWidget();
-    font_entry->set_text2(util::utf8_to_unicode(Translation::get(TR_PREFS_CHOOSE_HINT)), true);
-    lang_entry->set_text2(util::utf8_to_unicode(Translation::get(TR_PREFS_CHOOSE_HINT)), true);
-    skin_entry->set_text2(util::utf8_to_unicode(Translation::get(TR_PREFS_CHOOSE_HINT)), true);
-
-    gui->add_widget(justify_box);
-    gui->add_widget(indent_box);
-    gui->add_widget(status_box);
-    gui->add_widget(margin_slider);
-    gui->add_widget(font_entry);
-    gui->add_widget(lang_entry);
-    gui->add_widget(skin_entry);
-
-    load();
-    // The first visit keeps the first check box; later visits come back to the entry that was left.
+    entry_options.clear();
+    for (int option = 0; option < shared::options->get_table().count; option++) {
+        if (shared::options->get_spec(option).label == NO_ENTRY)
+            continue;
+        gui->add_widget(entry_for(option));
+        entry_options.push_back(option);
+    }
+    // The first visit keeps the first entry; later visits come back to the entry that was left.
     gui->set_selected(remembered);
 
     util::utf8_copy_whole_characters(help_changed, sizeof help_changed, Translation::get(TR_PREFS_HELP_CHANGED));
     util::utf8_copy_whole_characters(help_saved, sizeof help_saved, Translation::get(TR_PREFS_HELP_SAVED));
-}
-
-void PreferencesState::load()
-{
-    Options* options = shared::options;
-    justify_box->set_checked(options->get_justify());
-    indent_box->set_checked(options->get_indent());
-    margin_slider->set_value(options->get_margin());
-    status_box->set_checked(options->get_showstatus());
-
-    font_entry->set_text1(labelled(TR_PREFS_FONT, options->get_font()), true);
-    lang_entry->set_text1(labelled(TR_PREFS_LANGUAGE, options->get_lang()), true);
-    skin_entry->set_text1(labelled(TR_PREFS_SKIN, options->get_skin()), true);
-}
-
-void PreferencesState::ok(bool save)
-{
-    Options* options = shared::options;
-    options->set_justify(justify_box->is_checked());
-    options->set_indent(indent_box->is_checked());
-    options->set_margin(margin_slider->get_value());
-    options->set_showstatus(status_box->is_checked());
-    if (save)
-        options->save();
 }
 
 const char* PreferencesState::get_help() const
@@ -116,26 +78,21 @@ void PreferencesState::draw_header(SDL_Surface* target)
 void PreferencesState::on_button_down(int button)
 {
     if (button == BUTTON_START) {
-        ok(false);
         engine->change_to_state(STATE_MENU);
         return;
     }
     if (button == BUTTON_SELECT) {
-        ok(true);
+        shared::options->save();
         redraw();
         return;
     }
 
     gui->on_button_down(button);
-    if (button == BUTTON_B) {
-        const Widget* selected = gui->get_selected_widget();
-        if (selected == font_entry)
-            engine->change_to_state(STATE_CHOOSE_FONT);
-        else if (selected == lang_entry)
-            engine->change_to_state(STATE_CHOOSE_LANG);
-        else if (selected == skin_entry)
-            engine->change_to_state(STATE_CHOOSE_SKIN);
+    const int selected = gui->get_selected();
+    if (button == BUTTON_B && selected >= 0) {
+        const int chooser = shared::options->get_spec(entry_options[selected]).chooser;
+        if (chooser != NO_CHOOSER)
+            engine->change_to_state(chooser);
     }
-    ok(false);
     redraw();
 }

@@ -2,11 +2,12 @@
 
 #include "states/ListScreen.h"
 
-class BasicWidget;
-class CheckBoxWidget;
-class SliderWidget;
+#include <vector>
 
-// Edits the layout options and leads to the font, language and skin choosers; SELECT saves.
+class Widget;
+
+// Shows an entry for each option of the options' table: check boxes and sliders edit their option
+// in place, a name's entry leads to its chooser; SELECT saves.
 class PreferencesState : public ListScreen {
 public:
     // Room of each help line buffer, terminating zero included.
@@ -18,8 +19,6 @@ public:
     void refresh();
 
     void fill_gui();
-    void load();
-    void ok(bool save);
 
     // The help line the screen shows now: whether the options hold unsaved changes.
     const char* get_help() const;
@@ -31,13 +30,10 @@ protected:
     void draw_header(SDL_Surface* target);
 
 private:
+    static Widget* entry_for(int option);
+
     char help_changed[HELP_SIZE];
     char help_saved[HELP_SIZE];
-    CheckBoxWidget* justify_box;
-    CheckBoxWidget* indent_box;
-    CheckBoxWidget* status_box;
-    SliderWidget* margin_slider;
-    BasicWidget* font_entry;
-    BasicWidget* lang_entry;
-    BasicWidget* skin_entry;
+    // The option of each entry of the list, in list order.
+    std::vector<int> entry_options;
 };

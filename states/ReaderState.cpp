@@ -4,6 +4,7 @@
 #include "core/Buttons.h"
 #include "core/InputSeam.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/History.h"
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"

@@ -4,8 +4,10 @@
 #include "core/Buttons.h"
 #include "core/ScreenLayout.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/AtomicFile.h"
 #include "data/History.h"
+#include "data/ParentFolder.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/NameText.h"
@@ -13,6 +15,7 @@
 #include "gui/Gui.h"
 #include "gui/GuiSkin.h"
 #include "states/FolderListing.h"
+#include "states/FoundEncoding.h"
 #include "text/Text.h"
 
 #include <fstream>
@@ -86,6 +89,7 @@ void SelectorState::rescan()
         else if (!filter)
             gui->add_widget(new FileWidget(folder, name, false, GuiSkin::get_icon_binary()));
     }
+    found_encoding::find_for_selected(gui, 0);
 }
 
 void SelectorState::draw_header(SDL_Surface* target)
@@ -96,6 +100,7 @@ void SelectorState::draw_header(SDL_Surface* target)
 void SelectorState::on_button_down(int button)
 {
     gui->on_button_down(button);
+    found_encoding::find_for_selected(gui, 0);
     // B on a file changes nothing in the list and the loading screen covers it at once.
     if (button != BUTTON_B || !file_selected())
         redraw();
@@ -140,12 +145,9 @@ bool SelectorState::file_selected() const
 
 void SelectorState::go_up()
 {
-    std::string::size_type slash = folder.rfind('/');
-    if (slash == std::string::npos)
-        return;
-    folder.erase(slash);
-    if (folder.empty())
-        folder = "/";
+    // A path without any "/" cannot go up.
+    if (folder.find('/') != std::string::npos)
+        folder = util::parent_folder(folder);
 }
 
 void SelectorState::go_into(const std::string& name)

@@ -1,5 +1,7 @@
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
+#include "core/Program.h"
+#include "core/StateIds.h"
 #include <SDL.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -90,7 +92,7 @@ protected:
     ScriptedState* second { nullptr };
 };
 
-TEST_F(AppEngineTest, RegistrationRunsInitAndRefusesIdsBeyondTheTable)
+TEST_F(AppEngineTest, RegistrationRunsInitAndRefusesIdsOutsideTheTableOrTaken)
 {
     std::vector<std::string> own_log;
     AppEngine small(2);
@@ -99,9 +101,58 @@ TEST_F(AppEngineTest, RegistrationRunsInitAndRefusesIdsBeyondTheTable)
     EXPECT_EQ(state->owner(), &small);
     EXPECT_EQ(own_log, std::vector<std::string>({ "s.init" }));
 
-    auto* extra = new ScriptedState("x", own_log);
-    EXPECT_FALSE(small.add_state(extra, 2));
-    delete extra;
+    // A refused screen is not initialised and stays the caller's; the screen in the slot stays.
+    for (int id : { 2, -1, 1 }) {
+        SCOPED_TRACE(id);
+        auto* extra = new ScriptedState("x", own_log);
+        EXPECT_FALSE(small.add_state(extra, id));
+        EXPECT_EQ(extra->owner(), nullptr);
+        delete extra;
+    }
+    EXPECT_EQ(own_log, std::vector<std::string>({ "s.init" }));
+}
+
+namespace {
+
+// Counts the screens made and destroyed by start-up's registration.
+struct CountedState : AppState {
+    CountedState() { made++; }
+    ~CountedState() override { destroyed++; }
+    static int made;
+    static int destroyed;
+};
+int CountedState::made = 0;
+int CountedState::destroyed = 0;
+
+AppState* make_counted() { return new CountedState(); }
+
+}
+
+// A screen past the last id, or a second one under an id, is refused with a line on standard error
+// and destroyed; the others are registered.
+TEST(ScreenRegistration, RefusesAScreenBeyondTheCountOrUnderATakenIdAndSaysSo)
+{
+    std::vector<ScreenMaker> screens;
+    for (int id = 0; id < STATE_COUNT; id++)
+        screens.push_back({ id, make_counted });
+    screens.push_back({ STATE_COUNT, make_counted });
+    screens.push_back({ STATE_READER, make_counted });
+
+    CountedState::made = CountedState::destroyed = 0;
+    {
+        AppEngine engine(STATE_COUNT);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(register_screens(&engine, screens.data(), static_cast<int>(screens.size())), 2);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said,
+            "vellum: screen " + std::to_string(STATE_COUNT)
+                + " refused: its id is beyond the screen count or already taken\n"
+                  "vellum: screen "
+                + std::to_string(STATE_READER) + " refused: its id is beyond the screen count or already taken\n");
+        EXPECT_EQ(CountedState::made, STATE_COUNT + 2);
+        EXPECT_EQ(CountedState::destroyed, 2);
+    }
+    EXPECT_EQ(CountedState::destroyed, STATE_COUNT + 2);
 }
 
 TEST_F(AppEngineTest, KeyboardTableMapsKeysToPadButtons)

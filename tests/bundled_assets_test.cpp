@@ -130,13 +130,12 @@ TEST(RunFolder, HoldsTheProgramTheDefaultsAndThePathOfTheBooks)
     EXPECT_TRUE(contains(languages, "Castellano"));
     EXPECT_TRUE(contains(languages, "English"));
 
-    // path.cfg is read up to its first white space.
+    // path.cfg names the books folder on its first line, blanks and all.
     std::istringstream path_cfg(read_file(RUN_DIR + "/path.cfg"));
     std::string books;
-    path_cfg >> books;
-    ASSERT_FALSE(books.empty());
-    std::string books_folder = books[0] == '/' ? books : RUN_DIR + "/" + books;
-    EXPECT_GE(names_in(books_folder, ".txt").size(), 4u) << books_folder;
+    std::getline(path_cfg, books);
+    EXPECT_EQ(books, RUN_DIR + "/books");
+    EXPECT_GE(names_in(books, ".txt").size(), 4u) << books;
 }
 
 TEST(RunFolder, EverySkinIsCompleteAndLoadsWithoutAnError)

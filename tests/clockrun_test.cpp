@@ -1,5 +1,5 @@
+#include "data/ParentFolder.h"
 #include "launcher/ClockRegister.h"
-#include "launcher/ProgramStarter.h"
 #include "launcher/RegisterWindow.h"
 #include "support/BuiltProgram.h"
 #include "support/TempDir.h"
@@ -205,13 +205,6 @@ TEST(RegisterWindow, RefusesDeviceFiles)
     window.write_clock_register(0x4904); // nothing mapped: must not crash
 }
 
-TEST(ProgramStarter, FolderOfPath)
-{
-    EXPECT_EQ(clockrun::folder_of("/usr/gp2x/gp2xmenu"), "/usr/gp2x");
-    EXPECT_EQ(clockrun::folder_of("/gp2xmenu"), "/");
-    EXPECT_EQ(clockrun::folder_of("gp2xmenu"), ".");
-}
-
 class ClockrunProgram : public ::testing::Test {
 protected:
     void SetUp() override
@@ -299,7 +292,7 @@ TEST_F(ClockrunProgram, ReportsAProgramThatCannotBeStarted)
 TEST(ClockrunUsage, PrintsTheUsageLineThenStartsTheConsoleMenu)
 {
     const std::string menu = CLOCKRUN_FAKE_MENU;
-    const std::string menu_folder = clockrun::folder_of(menu);
+    const std::string menu_folder = util::parent_folder(menu);
     const std::string menu_report = menu_folder + "/report";
     std::filesystem::remove_all(menu_folder);
     std::filesystem::create_directories(menu_folder);

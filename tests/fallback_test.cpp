@@ -3,6 +3,7 @@
 #include "core/HeadlessSession.h"
 #include "core/ResourceFallback.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/Options.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
@@ -261,14 +262,14 @@ TEST_F(EmptyFolderTest, ShowsAWorkingMenuAndSaysWhatIsMissing)
 TEST_F(EmptyFolderTest, TemporaryFilesOfInterruptedSavesAreRemovedAtStart)
 {
     test_files::write_file("vellum.cfg", "1 0 1 4 Test Test Test\n");
-    for (const char* name : { "vellum.cfg.tmp", "history.dat.tmp", "path.cfg.tmp" })
+    for (const char* name : { "vellum.cfg.tmp", "reading.cfg.tmp", "history.dat.tmp", "path.cfg.tmp" })
         test_files::write_file(name, "half written");
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     ASSERT_TRUE(session.open());
     testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStderr();
-    for (const char* name : { "vellum.cfg.tmp", "history.dat.tmp", "path.cfg.tmp" })
+    for (const char* name : { "vellum.cfg.tmp", "reading.cfg.tmp", "history.dat.tmp", "path.cfg.tmp" })
         EXPECT_FALSE(fs::exists(name)) << name;
     EXPECT_EQ(test_files::read_file("vellum.cfg"), "1 0 1 4 Test Test Test\n");
 }

@@ -1,5 +1,6 @@
 #include "core/Buttons.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/Translation.h"
 #include "gui/Gui.h"
 #include "gui/GuiSkin.h"

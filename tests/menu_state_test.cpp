@@ -1,6 +1,7 @@
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/Translation.h"
 #include "gui/Gui.h"
 #include "gui/TextWidget.h"
@@ -13,6 +14,21 @@
 using namespace screen_fixture;
 
 namespace {
+
+// The row of the menu line that leads to `target`.
+int row_of(int target)
+{
+    for (int i = 0; i < MenuState::ENTRY_COUNT; i++) {
+        if (MenuState::ENTRIES[i].target == target)
+            return i;
+    }
+    return -1;
+}
+
+const int OPEN_ROW = row_of(STATE_SELECTOR);
+const int PREFERENCES_ROW = row_of(STATE_PREFERENCES);
+const int BLANK_ROW = row_of(MenuState::NO_TARGET);
+const int EXIT_ROW = row_of(MenuState::EXIT);
 
 class MenuStateTest : public ScreenTest {
 protected:
@@ -53,9 +69,9 @@ TEST_F(MenuStateTest, EnteringListsTheFourEntriesWithTheSelectorChosenAndTheHelp
     for (int i = 0; i < 5; i++) {
         SCOPED_TRACE(i);
         EXPECT_EQ(entry_text(i), texts[i]);
-        EXPECT_EQ(gui->get_widget(i)->is_selectable(), i != MenuState::ENTRY_BLANK);
+        EXPECT_EQ(gui->get_widget(i)->is_selectable(), i != BLANK_ROW);
     }
-    EXPECT_EQ(selected(), MenuState::ENTRY_OPEN);
+    EXPECT_EQ(selected(), OPEN_ROW);
     EXPECT_EQ(std::string(menu->get_help()), lang_line(TR_MENU_HELP));
 
     // "T15" is three glyphs, 12 pixels, centred on x 160 with its top at y 228 (the glyphs' ink
@@ -78,12 +94,12 @@ TEST_F(MenuStateTest, UpAndDownSkipTheBlankLineAndStopAtTheEnds)
         int selected;
     };
     const Case cases[] = {
-        { { BUTTON_DOWN, BUTTON_DOWN }, MenuState::ENTRY_PREFERENCES },
-        { { BUTTON_DOWN, BUTTON_DOWN, BUTTON_DOWN }, MenuState::ENTRY_EXIT },
-        { { BUTTON_DOWN, BUTTON_DOWN, BUTTON_DOWN, BUTTON_DOWN }, MenuState::ENTRY_EXIT },
-        { { BUTTON_DOWN, BUTTON_DOWN, BUTTON_DOWN, BUTTON_UP }, MenuState::ENTRY_PREFERENCES },
-        { { BUTTON_UP }, MenuState::ENTRY_OPEN },
-        { { BUTTON_START, BUTTON_A, BUTTON_X, BUTTON_SELECT }, MenuState::ENTRY_OPEN },
+        { { BUTTON_DOWN, BUTTON_DOWN }, PREFERENCES_ROW },
+        { { BUTTON_DOWN, BUTTON_DOWN, BUTTON_DOWN }, EXIT_ROW },
+        { { BUTTON_DOWN, BUTTON_DOWN, BUTTON_DOWN, BUTTON_DOWN }, EXIT_ROW },
+        { { BUTTON_DOWN, BUTTON_DOWN, BUTTON_DOWN, BUTTON_UP }, PREFERENCES_ROW },
+        { { BUTTON_UP }, OPEN_ROW },
+        { { BUTTON_START, BUTTON_A, BUTTON_X, BUTTON_SELECT }, OPEN_ROW },
     };
     enter();
     for (const Case& c : cases) {
@@ -97,30 +113,32 @@ TEST_F(MenuStateTest, UpAndDownSkipTheBlankLineAndStopAtTheEnds)
     }
 }
 
+// Every line of the table that leads to a screen, reached with Down past the lines that can be selected.
 TEST_F(MenuStateTest, BActsOnTheSelectedEntryThroughTheEngine)
 {
-    struct Case {
-        int downs;
-        int next_state;
-    };
-    const Case cases[] = {
-        { 0, STATE_SELECTOR },
-        { 1, STATE_HISTORY },
-        { 2, STATE_PREFERENCES },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.downs);
-        world.run_passes(1, STATE_MENU);
-        ASSERT_EQ(world.current_state(), STATE_MENU);
-        for (int i = 0; i < c.downs; i++)
-            ScreenWorld::push_pad_button(BUTTON_DOWN);
-        ScreenWorld::push_pad_button(BUTTON_B);
-        world.run_passes(1);
-        EXPECT_EQ(world.current_state(), c.next_state);
-        // Back to the menu for the next case.
-        shared::app->change_to_state(STATE_MENU);
-        world.run_passes(1);
+    std::vector<int> reached;
+    int downs = 0;
+    for (int row = 0; row < MenuState::ENTRY_COUNT; row++) {
+        const int target = MenuState::ENTRIES[row].target;
+        if (target == MenuState::NO_TARGET)
+            continue;
+        if (target != MenuState::EXIT) {
+            SCOPED_TRACE(row);
+            world.run_passes(1, STATE_MENU);
+            ASSERT_EQ(world.current_state(), STATE_MENU);
+            for (int i = 0; i < downs; i++)
+                ScreenWorld::push_pad_button(BUTTON_DOWN);
+            ScreenWorld::push_pad_button(BUTTON_B);
+            world.run_passes(1);
+            EXPECT_EQ(world.current_state(), target);
+            reached.push_back(world.current_state());
+            // Back to the menu for the next line.
+            shared::app->change_to_state(STATE_MENU);
+            world.run_passes(1);
+        }
+        downs++;
     }
+    EXPECT_EQ(reached, (std::vector<int> { STATE_SELECTOR, STATE_HISTORY, STATE_PREFERENCES }));
 }
 
 TEST_F(MenuStateTest, ExitEntryStopsTheEngineWithTheDesktopKeys)
@@ -141,7 +159,7 @@ TEST_F(MenuStateTest, ReenteringSelectsTheFirstEntryAgain)
     shared::app->change_to_state(STATE_MENU);
     world.run_passes(2);
     ASSERT_EQ(world.current_state(), STATE_MENU);
-    EXPECT_EQ(selected(), MenuState::ENTRY_OPEN);
+    EXPECT_EQ(selected(), OPEN_ROW);
     EXPECT_EQ(menu->get_gui()->get_widget_count(), 5);
 }
 

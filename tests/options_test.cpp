@@ -1,5 +1,6 @@
 #include "data/AtomicFile.h"
 #include "data/Options.h"
+#include "data/Translation.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include "support/ReadingSettings.h"
 #include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -149,6 +151,7 @@ TEST_F(OptionsTest, SaveWritesSevenLinesAndTracesTheSkin)
     options.save();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "skin: Chocolate\n");
     EXPECT_EQ(read_file("vellum.cfg"), "0\n0\n1\n0\nDejaVu_Serif\nCastellano\nChocolate\n");
+    EXPECT_EQ(read_file("reading.cfg"), "join_paragraphs 0\nfind_encoding 0\n");
 
     options.set_justify(true);
     options.set_indent(true);
@@ -239,4 +242,186 @@ TEST_F(OptionsTest, FailedSaveKeepsTheOldFileAndStillClearsTheMark)
     EXPECT_FALSE(options.has_changed());
     EXPECT_EQ(read_file("vellum.cfg"), "1\n1\n1\n4\nOld\nEnglish\nChocolate\n");
     EXPECT_EQ(options.get_skin(), "Night");
+}
+
+namespace {
+
+// The three reading.cfg settings of reading_settings::table().
+struct Reading {
+    int flag;
+    int number;
+    std::string name;
+};
+
+const Reading READING_DEFAULTS { 0, 30, "blank" };
+
+void expect_reading(const Options& options, const Reading& expected)
+{
+    EXPECT_EQ(options.get_number(reading_settings::FLAG), expected.flag);
+    EXPECT_EQ(options.get_number(reading_settings::NUMBER), expected.number);
+    EXPECT_EQ(options.get_name(reading_settings::NAME), expected.name);
+}
+
+// A value other than the option's default, within its range.
+void set_other_value(Options* options, int option)
+{
+    const OptionSpec& spec = options->get_spec(option);
+    if (spec.kind == OPTION_NAME)
+        options->set_name(option, std::string(spec.default_name) + "_other");
+    else
+        options->set_number(option, spec.default_number == spec.max ? spec.min : spec.max);
+}
+
+}
+
+TEST_F(OptionsTest, ReadingCfgLinesThatCannotBeUsedGiveTheirDefaults)
+{
+    struct Case {
+        const char* file;
+        Reading expected;
+    };
+    const Case cases[] = {
+        { "turning 1\nseconds 12\nparagraphs indented\n", { 1, 12, "indented" } },
+        // Any order, CR LF line ends, blanks around the value, no line end at the end; a name runs to the line's end.
+        { "paragraphs \t two words \r\n\tseconds\t60\r\nturning +1", { 1, 60, "two words" } },
+        { "seconds 5\nseconds 60\n", { 0, 60, "blank" } },
+        // Unknown names, vellum.cfg's options, other cases and blank lines are skipped; the other lines still count.
+        { "size 3\nmargin 7\njustify 1\nTurning 1\n\n   \n# seconds 9\nseconds 6\n", { 0, 6, "blank" } },
+        // Damaged or missing values and numbers out of range give the default.
+        { "turning 2\nseconds 61\nparagraphs\n", READING_DEFAULTS },
+        { "turning yes\nseconds 4\nparagraphs \t \r\n", READING_DEFAULTS },
+        { "turning 1 0\nseconds 12s\n", READING_DEFAULTS },
+        { "turning -1\nseconds 99999999999999999999\n", READING_DEFAULTS },
+        { "turning\nseconds", READING_DEFAULTS },
+        // The later of two lines decides, a damaged one too.
+        { "seconds 12\nseconds 20\nturning 1\nturning x\nparagraphs a\nparagraphs b\n", { 0, 20, "b" } },
+        { "", READING_DEFAULTS },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.file)));
+        write_file("reading.cfg", c.file);
+        Options options(reading_settings::table());
+        options.load();
+        expect_reading(options, c.expected);
+        expect_values(options, DEFAULTS);
+        EXPECT_FALSE(options.has_changed());
+    }
+}
+
+TEST_F(OptionsTest, MissingOrUnreadableReadingCfgGivesDefaultsAndLeavesVellumCfgAlone)
+{
+    write_file("vellum.cfg", "1 1 0 12 Sans English Night");
+    Options options(reading_settings::table());
+    options.set_number(reading_settings::NUMBER, 50);
+    options.load();
+    expect_reading(options, READING_DEFAULTS);
+    expect_values(options, { true, true, false, 12, "Sans", "English", "Night" });
+
+    fs::create_directory("reading.cfg");
+    options.set_number(reading_settings::NUMBER, 50);
+    EXPECT_NO_THROW(options.load());
+    expect_reading(options, READING_DEFAULTS);
+}
+
+TEST_F(OptionsTest, SaveWritesBothFilesAndKeepsTheOldReadingCfgWhenItsWriteFails)
+{
+    Options options(reading_settings::table());
+    options.load();
+    options.set_justify(true);
+    options.set_number(reading_settings::FLAG, 1);
+    options.set_number(reading_settings::NUMBER, 12);
+    options.set_name(reading_settings::NAME, "two words");
+    testing::internal::CaptureStdout();
+    options.save();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(read_file("vellum.cfg"), "1\n0\n1\n0\nDejaVu_Serif\nCastellano\nChocolate\n");
+    EXPECT_EQ(read_file("reading.cfg"), "join_paragraphs 0\nfind_encoding 0\nturning 1\nseconds 12\nparagraphs two words\n");
+    EXPECT_FALSE(fs::exists(util::atomic_temp_name("reading.cfg")));
+
+    Options reread(reading_settings::table());
+    reread.load();
+    expect_reading(reread, { 1, 12, "two words" });
+
+    // A folder under the temporary file's name makes the write fail even for root: the old file stays whole.
+    fs::create_directory(util::atomic_temp_name("reading.cfg"));
+    write_file(util::atomic_temp_name("reading.cfg") + "/keep", "x");
+    options.set_number(reading_settings::NUMBER, 40);
+    options.set_margin(3);
+    testing::internal::CaptureStdout();
+    options.save();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(read_file("reading.cfg"), "join_paragraphs 0\nfind_encoding 0\nturning 1\nseconds 12\nparagraphs two words\n");
+    EXPECT_EQ(read_file("vellum.cfg"), "1\n0\n1\n3\nDejaVu_Serif\nCastellano\nChocolate\n");
+    EXPECT_FALSE(options.has_changed());
+}
+
+// Driven by the tables alone, so a setting added to either is covered without a new test.
+TEST_F(OptionsTest, EveryOptionMarksAChangeOnlyWhenItDiffersAndIsSavedAndReadBack)
+{
+    const OptionTable tables[] = { option_table::program(), reading_settings::table() };
+    for (const OptionTable& table : tables) {
+        for (int option = 0; option < table.count; option++) {
+            SCOPED_TRACE(table.specs[option].name);
+            fs::remove("vellum.cfg");
+            fs::remove("reading.cfg");
+            Options options(table);
+            options.load();
+            if (table.specs[option].kind == OPTION_NAME)
+                options.set_name(option, table.specs[option].default_name);
+            else
+                options.set_number(option, table.specs[option].default_number);
+            EXPECT_FALSE(options.has_changed());
+            set_other_value(&options, option);
+            EXPECT_TRUE(options.has_changed());
+
+            testing::internal::CaptureStdout();
+            options.save();
+            testing::internal::GetCapturedStdout();
+            Options reread(table);
+            reread.load();
+            for (int other = 0; other < table.count; other++) {
+                EXPECT_EQ(reread.get_number(other), options.get_number(other)) << table.specs[other].name;
+                EXPECT_EQ(reread.get_name(other), options.get_name(other)) << table.specs[other].name;
+            }
+            const bool at_default = reread.get_number(option) == table.specs[option].default_number
+                && reread.get_name(option) == table.specs[option].default_name;
+            EXPECT_FALSE(at_default);
+        }
+    }
+}
+
+// A new entry that is left out, or half filled in, shows here rather than as a blank entry or a lost value.
+TEST(OptionTable, EveryOptionIsWellDescribed)
+{
+    const OptionTable table = option_table::program();
+    ASSERT_EQ(table.count, OPTION_COUNT);
+    // vellum.cfg never grows: its seven values, in this order, and nothing else.
+    const char* const vellum_cfg[] = { "justify", "indent", "showstatus", "margin", "font", "lang", "skin" };
+    for (int option = 0; option < table.count; option++) {
+        const OptionSpec& spec = table.specs[option];
+        ASSERT_NE(spec.name, nullptr) << option;
+        SCOPED_TRACE(spec.name);
+        EXPECT_EQ(spec.file == KEPT_IN_VELLUM_CFG, option < 7);
+        if (option < 7) {
+            EXPECT_STREQ(spec.name, vellum_cfg[option]);
+        }
+        ASSERT_NE(spec.default_name, nullptr);
+        if (spec.kind == OPTION_NAME) {
+            EXPECT_STRNE(spec.default_name, "");
+        } else {
+            EXPECT_LE(spec.min, spec.default_number);
+            EXPECT_LE(spec.default_number, spec.max);
+            EXPECT_EQ(spec.chooser, NO_CHOOSER);
+        }
+        if (spec.kind == OPTION_FLAG) {
+            EXPECT_TRUE(spec.min == 0 && spec.max == 1);
+        }
+        EXPECT_TRUE(spec.label == NO_ENTRY || (spec.label >= 0 && spec.label < TR_COUNT));
+        EXPECT_EQ(std::string(spec.name).find_first_of(" \t\r\n"), std::string::npos);
+        for (int other = 0; other < option; other++)
+            EXPECT_STRNE(spec.name, table.specs[other].name);
+    }
+    EXPECT_STREQ(option_table::spec(OPTION_SKIN).default_name, "Chocolate");
+    EXPECT_STREQ(option_table::spec(OPTION_FONT).default_name, "DejaVu_Serif");
+    EXPECT_STREQ(option_table::spec(OPTION_LANG).default_name, "Castellano");
 }

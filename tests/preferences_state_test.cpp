@@ -1,6 +1,7 @@
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/Options.h"
 #include "data/Translation.h"
 #include "gui/BasicWidget.h"
@@ -10,6 +11,7 @@
 #include "gui/TextWidget.h"
 #include "states/ChooseSkinState.h"
 #include "states/PreferencesState.h"
+#include "support/ReadingSettings.h"
 #include "support/ScreenFixture.h"
 
 #include <cstring>
@@ -66,7 +68,7 @@ TEST_F(PreferencesStateTest, FirstVisitShowsTheOptionsWithTheJustifyBoxSelected)
     shared::options->save();
     enter();
 
-    ASSERT_EQ(gui().get_widget_count(), 7);
+    ASSERT_EQ(gui().get_widget_count(), OPTION_COUNT);
     EXPECT_EQ(gui().get_selected(), JUSTIFY);
     auto* justify = static_cast<CheckBoxWidget*>(gui().get_widget(0));
     auto* indent = static_cast<CheckBoxWidget*>(gui().get_widget(1));
@@ -87,6 +89,13 @@ TEST_F(PreferencesStateTest, FirstVisitShowsTheOptionsWithTheJustifyBoxSelected)
         EXPECT_EQ(ascii(entry->get_text1()), lang_line(labels[k]) + ": " + NAME);
         EXPECT_EQ(ascii(entry->get_text2()), chooser_hint);
     }
+    // The reading settings kept in reading.cfg, both off.
+    auto* paragraphs = static_cast<CheckBoxWidget*>(gui().get_widget(OPTION_PARAGRAPHS));
+    auto* find_encoding = static_cast<CheckBoxWidget*>(gui().get_widget(OPTION_FIND_ENCODING));
+    EXPECT_EQ(ascii(paragraphs->get_text1()), lang_line(TR_PREFS_PARAGRAPHS));
+    EXPECT_EQ(ascii(find_encoding->get_text1()), lang_line(TR_PREFS_FIND_ENCODING));
+    EXPECT_FALSE(paragraphs->is_checked());
+    EXPECT_FALSE(find_encoding->is_checked());
     EXPECT_EQ(help(), lang_line(TR_PREFS_HELP_SAVED));
     EXPECT_EQ(world.current_state(), STATE_PREFERENCES);
 }
@@ -169,7 +178,6 @@ TEST_F(PreferencesStateTest, SliderAtItsEndsLeavesTheOptionsUnchanged)
             press({ BUTTON_DOWN, BUTTON_DOWN, BUTTON_DOWN });
             entered = true;
         }
-        prefs->load();
         ASSERT_EQ(gui().get_selected(), SLIDER);
         press({ c.button });
         EXPECT_EQ(shared::options->get_margin(), c.expected);
@@ -201,6 +209,68 @@ TEST_F(PreferencesStateTest, StartLeavesForTheMenuWithoutSaving)
     EXPECT_TRUE(shared::options->get_justify());
     EXPECT_TRUE(shared::options->has_changed());
     EXPECT_EQ(world.read_file("vellum.cfg"), "0\n0\n1\n0\nTest\nTest\nTest\n");
+}
+
+// Options whose table carries three reading.cfg settings, in place of the world's for one test.
+class ReadingSettingsInUse {
+public:
+    ReadingSettingsInUse()
+        : options(reading_settings::table())
+        , old(shared::options)
+    {
+        options.load();
+        options.set_font(NAME);
+        options.set_lang(NAME);
+        options.set_skin(NAME);
+        shared::options = &options;
+    }
+    ~ReadingSettingsInUse() { shared::options = old; }
+
+    Options options;
+
+private:
+    Options* old;
+};
+
+// A setting added to the table gets its entry after the others, bound to it like the rest: what
+// the entry changes is in the options at once, and what changes the options shows in the entry.
+TEST_F(PreferencesStateTest, EntriesOfAddedSettingsFollowTheTableAndEditTheirOptionInPlace)
+{
+    ReadingSettingsInUse reading;
+    Options& options = reading.options;
+    enter();
+    ASSERT_EQ(gui().get_widget_count(), reading_settings::COUNT);
+    auto* flag = static_cast<CheckBoxWidget*>(gui().get_widget(reading_settings::FLAG));
+    auto* number = static_cast<SliderWidget*>(gui().get_widget(reading_settings::NUMBER));
+    auto* name = static_cast<BasicWidget*>(gui().get_widget(reading_settings::NAME));
+    EXPECT_EQ(ascii(number->get_text1()), lang_line(TR_PREFS_MARGIN) + ": 30");
+    EXPECT_EQ(ascii(name->get_text1()), lang_line(TR_PREFS_FONT) + ": blank");
+
+    std::vector<int> down_to_flag(reading_settings::FLAG, BUTTON_DOWN);
+    press(down_to_flag);
+    press({ BUTTON_B });
+    EXPECT_EQ(options.get_number(reading_settings::FLAG), 1);
+    EXPECT_TRUE(flag->is_checked());
+    EXPECT_EQ(help(), lang_line(TR_PREFS_HELP_CHANGED));
+
+    press({ BUTTON_DOWN, BUTTON_R, BUTTON_R, BUTTON_L });
+    EXPECT_EQ(options.get_number(reading_settings::NUMBER), 31);
+    options.set_number(reading_settings::NUMBER, 45);
+    options.set_number(reading_settings::FLAG, 0);
+    press({ BUTTON_Y });
+    EXPECT_EQ(ascii(number->get_text1()), lang_line(TR_PREFS_MARGIN) + ": 45");
+    EXPECT_FALSE(flag->is_checked());
+    EXPECT_EQ(ascii(flag->get_text2()), lang_line(TR_CHECKBOX_HINT_OFF));
+
+    // A name with no chooser opens nothing.
+    press({ BUTTON_DOWN, BUTTON_B });
+    EXPECT_EQ(gui().get_selected(), reading_settings::NAME);
+    EXPECT_EQ(world.current_state(), STATE_PREFERENCES);
+
+    press({ BUTTON_SELECT });
+    EXPECT_EQ(world.read_file("vellum.cfg"), "0\n0\n1\n0\nTest\nTest\nTest\n");
+    EXPECT_EQ(world.read_file("reading.cfg"), "join_paragraphs 0\nfind_encoding 0\nturning 0\nseconds 45\nparagraphs blank\n");
+    EXPECT_EQ(help(), lang_line(TR_PREFS_HELP_SAVED));
 }
 
 TEST_F(PreferencesStateTest, LongHelpTextsAreCutAtACharacterBoundary)

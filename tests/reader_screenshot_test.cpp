@@ -1,8 +1,8 @@
 // The reader in the bundled skins and default font, run headless from start-up to a page with its
 // status line; the pictures are kept in the build folder's screenshots/ for a person to look at.
-#include "core/Buttons.h"
 #include "core/HeadlessSession.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/Encoding.h"
 #include "graphics/GlyphTable.h"

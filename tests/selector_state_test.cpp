@@ -1,6 +1,7 @@
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/History.h"
 #include "data/Translation.h"
 #include "gui/FileWidget.h"

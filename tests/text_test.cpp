@@ -11,14 +11,18 @@
 #include "text/LineInfo.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
+#include "text/BookBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -44,10 +48,14 @@ using test_files::read_file;
 using test_files::write_file;
 long allocations_left = -1;
 bool allocation_failed = false;
+// A small machine: any one allocation above this many bytes fails.
+std::size_t allocation_cap = SIZE_MAX;
 }
 
 void* operator new(std::size_t size)
 {
+    if (size > allocation_cap)
+        throw std::bad_alloc();
     if (allocations_left == 0) {
         allocations_left = -1;
         allocation_failed = true;
@@ -140,7 +148,7 @@ TEST_F(TextTest, SplitsTheFileAtLineFeedsAndHandsOverTheLastRead)
     for (const Case& c : cases) {
         load(c.bytes);
         EXPECT_EQ(all_lines(renderer), c.lines) << c.name;
-        EXPECT_EQ(renderer.get_max_position(), static_cast<int>(c.lines.size()) * HEIGHT - 240) << c.name;
+        EXPECT_EQ(renderer.get_max_position(), (static_cast<int>(c.lines.size()) - 18) * HEIGHT) << c.name;
     }
 }
 
@@ -251,13 +259,14 @@ TEST_F(TextTest, ForwardsThePageSizeAndMovesToTheRenderer)
     EXPECT_EQ(renderer.get_position(), 16 * HEIGHT);
     text.go_to_line(3);
     EXPECT_EQ(renderer.get_position(), 3 * HEIGHT);
+    // A quarter of the 83 lines the page scrolls over, to the nearest line.
     text.go_to_percent(25.0f);
-    EXPECT_EQ(renderer.get_position(), 265);
-    EXPECT_FLOAT_EQ(text.get_percent(), 25.0f);
+    EXPECT_EQ(renderer.get_position(), 21 * HEIGHT);
+    EXPECT_FLOAT_EQ(text.get_percent(), 100.0f * 21 / 83);
 
     SDL_Surface* canvas = fixture::make_canvas(320, 240, fixture::BLACK);
     text.render(canvas);
-    EXPECT_EQ(layout_font::read_line(canvas, 0, 0, GLYPH), u"20");
+    EXPECT_EQ(layout_font::read_line(canvas, 0, 0, GLYPH), u"21");
     SDL_FreeSurface(canvas);
 }
 
@@ -352,7 +361,7 @@ TEST_F(TextTest, RunningOutOfMemoryAnywhereKeepsTheLinesLaidOutSoFar)
         ASSERT_LE(kept.size(), whole.size()) << n;
         for (size_t k = 0; k < kept.size(); k++)
             ASSERT_EQ(kept[k], whole[k]) << "allocation " << n << ", line " << k;
-        ASSERT_EQ(renderer.get_max_position(), static_cast<int>(kept.size()) * HEIGHT - 240);
+        ASSERT_EQ(renderer.get_max_position(), (static_cast<int>(kept.size()) - 18) * HEIGHT);
         text.go_to_line(ULONG_MAX);
         text.render(canvas);
         if (!failed) {
@@ -433,7 +442,7 @@ protected:
         const int count = renderer.get_line_count();
         if (count == 0)
             return 11;
-        if (renderer.get_max_position() != count * HEIGHT - 240)
+        if (renderer.get_max_position() != (count - 18) * HEIGHT)
             return 13;
         const std::u16string first(PARAGRAPH.begin(), PARAGRAPH.begin() + 49);
         const std::u16string second(PARAGRAPH.begin() + 50, PARAGRAPH.end());
@@ -483,6 +492,115 @@ TEST_F(BigBookTest, BookBiggerThanTheAddressSpaceOpensAsFarAsItFits)
     });
     EXPECT_EQ(code, 0);
     EXPECT_NE(read_file(dir.file("errors.txt")).find("Not enough memory for all of"), std::string::npos);
+}
+
+// A file of `size` bytes that holds `pieces` at their offsets and nothing (a hole) elsewhere; false
+// when the file system cannot hold it without writing the holes out.
+struct Piece {
+    off_t at;
+    std::string bytes;
+};
+
+bool make_sparse_file(const std::string& path, off_t size, const std::vector<Piece>& pieces)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return false;
+    bool made = ftruncate(fd, size) == 0;
+    for (const Piece& piece : pieces)
+        made = made && pwrite(fd, piece.bytes.data(), piece.bytes.size(), piece.at) == static_cast<ssize_t>(piece.bytes.size());
+    struct stat info {};
+    made = made && fstat(fd, &info) == 0 && info.st_size == size && info.st_blocks * 512 < (64 << 20);
+    close(fd);
+    if (!made)
+        unlink(path.c_str());
+    return made;
+}
+
+const off_t GIB = off_t(1) << 30;
+const size_t LIMIT = BookBytes::MAX_BYTES;
+
+// A book over the size limit, read on a machine whose heap gives no block over 64 MB, keeps every
+// whole line up to the limit, counted on the whole size even where size_t has 32 bits.
+TEST(BookBytesTest, BookOverTheSizeLimitKeepsItsWholeLinesUpToIt)
+{
+    struct Case {
+        const char* name;
+        off_t size;
+        std::vector<Piece> pieces;
+        size_t kept;
+        std::string last_line;
+    };
+    const std::string head = "first line\nsecond line\n";
+    const Piece tail { off_t(LIMIT) - 5, "tail\n" };
+    const std::vector<Case> cases {
+        { "4 GiB and 20 bytes", 4 * GIB + 20, { { 0, head }, tail, { 4 * GIB, std::string(20, 'x') } }, LIMIT - 1, "tail" },
+        { "exactly 4 GiB", 4 * GIB, { { 0, head }, tail, { 4 * GIB - 1, "\n" } }, LIMIT - 1, "tail" },
+        { "one line feed over the limit", GIB, { { 0, head }, { GIB - 9, "THE END.\n" } }, LIMIT, "THE END." },
+        { "just over the limit", GIB + 100, { { 0, head }, tail, { GIB + 99, "\n" } }, LIMIT - 1, "tail" },
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!make_sparse_file(dir.file("big.txt"), c.size, c.pieces))
+            GTEST_SKIP() << "the file system cannot hold a sparse file of " << c.size << " bytes";
+        BookBytes book;
+        allocation_cap = 64 << 20;
+        const BookBytes::ReadResult read = book.read_file(dir.file("big.txt"), false);
+        allocation_cap = SIZE_MAX;
+        EXPECT_EQ(read, BookBytes::READ_TOO_LONG);
+        ASSERT_EQ(book.size(), c.kept);
+        const char* bytes = reinterpret_cast<const char*>(book.data());
+        EXPECT_EQ(std::string(bytes, head.size()), head);
+        EXPECT_EQ(std::string(bytes + c.kept - c.last_line.size(), c.last_line.size()), c.last_line);
+        unlink(dir.file("big.txt").c_str());
+    }
+}
+
+// Files that report no size or a wrong one, as many in /proc and /sys do, are read to their end.
+TEST(BookBytesTest, FileWhoseReportedSizeIsWrongIsReadToItsEnd)
+{
+    struct Case {
+        const char* path;
+        const char* begins;
+    };
+    const std::vector<Case> cases { { "/proc/self/status", "Name:" }, { "/sys/devices/system/cpu/online", "0" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        struct stat info {};
+        if (stat(c.path, &info) != 0) {
+            std::printf("skipped: %s is missing here\n", c.path);
+            continue;
+        }
+        BookBytes book;
+        ASSERT_EQ(book.read_file(c.path), BookBytes::READ_WHOLE);
+        const std::string bytes(reinterpret_cast<const char*>(book.data()), book.size());
+        EXPECT_EQ(bytes.rfind(c.begins, 0), 0u) << bytes;
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes.back(), '\n');
+    }
+}
+
+// The whole of a book that exceeds the size limit only by its last line feed is shown, and the
+// reader is told the book is too long, not that memory ran out.
+TEST_F(TextTest, BookOneLineFeedOverTheSizeLimitShowsItsLastLine)
+{
+    if (!make_sparse_file(dir.file("big.txt"), GIB, { { 0, "first line\n" }, { GIB - 10, "\nTHE END.\n" } }))
+        GTEST_SKIP() << "the file system cannot hold a sparse file of 1 GiB";
+    text.set_file(dir.file("big.txt"), ENCODING_LATIN1);
+    testing::internal::CaptureStderr();
+    text.load();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(renderer.get_line_count(), 3);
+    EXPECT_EQ(codes_of(renderer.get_line(2)), u"THE END.");
+    EXPECT_EQ(errors, dir.file("big.txt") + " is too long: only its first 1 GiB is shown\n");
+
+    // A file that reports no size at all is no book too long, nor one that memory could not hold.
+    testing::internal::CaptureStderr();
+    text.set_file("/proc/self/status", ENCODING_LATIN1);
+    text.load();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_GT(renderer.get_line_count(), 1);
 }
 
 }

@@ -32,6 +32,23 @@ std::string numbered_lines(int count)
     return text;
 }
 
+// The texts of the built-in language, placeholders replaced.
+std::vector<std::string> builtin_texts()
+{
+    Translation::set_builtin_lang();
+    std::vector<std::string> texts;
+    for (int id = 0; id < TR_COUNT; id++)
+        texts.push_back(Translation::get(id));
+    return texts;
+}
+
+// What a text is when the language file stops short of it: empty for the texts every file has held
+// from the start, the built-in language's for those added later.
+std::string missing_text(int id)
+{
+    return id < TR_FIRST_ADDED ? std::string() : builtin_texts()[id];
+}
+
 std::u16string wide(const unsigned short* text)
 {
     std::u16string result;
@@ -77,7 +94,7 @@ protected:
 // Runs first: nothing has loaded a language yet in this program.
 TEST_F(TranslationTest, BeforeAnyLanguageEveryTextSaysSo)
 {
-    for (int id : { 0, 5, 30, -1, 31 })
+    for (int id : { 0, 5, TR_COUNT - 1, -1, static_cast<int>(TR_COUNT) })
         EXPECT_STREQ(Translation::get(id), "NO LANGUAGE LOADED") << id;
 
     FontWidget font("Serif");
@@ -86,15 +103,15 @@ TEST_F(TranslationTest, BeforeAnyLanguageEveryTextSaysSo)
 
 TEST_F(TranslationTest, LineKIsStringKAndThePathIsTraced)
 {
-    EXPECT_EQ(load("Test", numbered_lines(31)), "lang/Test.lang\n");
+    EXPECT_EQ(load("Test", numbered_lines(TR_COUNT)), "lang/Test.lang\n");
     for (int id = 0; id < TR_COUNT; id++)
         EXPECT_EQ(std::string(Translation::get(id)), "line " + std::to_string(id));
 }
 
 TEST_F(TranslationTest, IdsOutsideTheTableGiveAnEmptyText)
 {
-    load("Test", numbered_lines(31));
-    for (int id : { -1, 31, 1000, -2147483647 - 1 })
+    load("Test", numbered_lines(TR_COUNT));
+    for (int id : { -1, static_cast<int>(TR_COUNT), 1000, -2147483647 - 1 })
         EXPECT_STREQ(Translation::get(id), "") << id;
 }
 
@@ -107,7 +124,8 @@ TEST_F(TranslationTest, FilesOfOtherLengths)
         int filled;
     };
     const Case cases[] = {
-        { "forty lines: the first 31 count", numbered_lines(40), { "line 0", "line 1" }, 31 },
+        { "nine lines too many: the first ones count", numbered_lines(TR_COUNT + 9), { "line 0", "line 1" },
+            TR_COUNT },
         { "three lines", numbered_lines(3), { "line 0", "line 1", "line 2", "" }, 3 },
         { "no final line feed", "one\ntwo", { "one", "two", "" }, 2 },
         { "empty lines count by position", "one\n\nthree\n", { "one", "", "three", "" }, 3 },
@@ -120,12 +138,53 @@ TEST_F(TranslationTest, FilesOfOtherLengths)
         load("Test", c.file);
         for (size_t i = 0; i < c.first_strings.size(); i++)
             EXPECT_EQ(std::string(Translation::get(static_cast<int>(i))), c.first_strings[i]) << i;
-        if (c.filled == 31) {
-            EXPECT_EQ(std::string(Translation::get(30)), "line 30");
+        if (c.filled == TR_COUNT) {
+            EXPECT_EQ(std::string(Translation::get(TR_COUNT - 1)), "line " + std::to_string(TR_COUNT - 1));
         }
         for (int id = c.filled; id < TR_COUNT; id++)
-            EXPECT_STREQ(Translation::get(id), "") << id;
+            EXPECT_EQ(std::string(Translation::get(id)), missing_text(id)) << id;
     }
+}
+
+// A user's language file written before some texts were added stops short of them: they take the
+// built-in language's lines, placeholders replaced, while the texts every file has held stay as the
+// file says, empty where it stops short. Shown with the later texts starting at 10.
+TEST_F(TranslationTest, TextsAddedLaterComeFromTheBuiltInLanguageWhenTheFileStopsShort)
+{
+    const int FIRST_ADDED = 10;
+    const std::vector<std::string> builtin = builtin_texts();
+    ASSERT_NE(builtin[TR_CHOOSER_HELP].find("\xEF\xBC"), std::string::npos) << "a help line with a button picture";
+    struct Case {
+        const char* what;
+        bool has_file;
+        std::string file;
+        int lines;
+    };
+    const Case cases[] = {
+        { "an older file", true, numbered_lines(FIRST_ADDED), FIRST_ADDED },
+        { "a file that stops among the later texts", true, numbered_lines(FIRST_ADDED + 5), FIRST_ADDED + 5 },
+        { "a file that stops among the first texts", true, numbered_lines(4), 4 },
+        { "a file without a final line feed", true, "line 0\nline 1", 2 },
+        { "no file", false, "", 0 },
+        { "a whole file", true, numbered_lines(TR_COUNT), TR_COUNT },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file("case.lang", c.file);
+        FILE* file = c.has_file ? std::fopen("case.lang", "r") : nullptr;
+        Translation::read_strings(file, FIRST_ADDED);
+        if (file)
+            std::fclose(file);
+        for (int id = 0; id < TR_COUNT; id++) {
+            std::string expected = id < c.lines ? "line " + std::to_string(id) : id < FIRST_ADDED ? "" : builtin[id];
+            EXPECT_EQ(std::string(Translation::get(id)), expected) << id;
+        }
+    }
+
+    // The program's own boundary: a file with a line for each of the first texts leaves none empty.
+    load("Older", numbered_lines(TR_FIRST_ADDED));
+    for (int id = 0; id < TR_COUNT; id++)
+        EXPECT_EQ(std::string(Translation::get(id)), id < TR_FIRST_ADDED ? "line " + std::to_string(id) : builtin[id]);
 }
 
 TEST_F(TranslationTest, LongLinesKeep255BytesAndTheNextLinesStillCount)
@@ -184,12 +243,12 @@ TEST_F(TranslationTest, ReplaceSpecialChangesOnlyTheFirstOccurrence)
 
 TEST_F(TranslationTest, MissingLanguageEmptiesEveryTextUntilAGoodOneIsChosen)
 {
-    load("Good", numbered_lines(31));
+    load("Good", numbered_lines(TR_COUNT));
     testing::internal::CaptureStdout();
     Translation::set_lang("Missing");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "lang/Missing.lang\n");
     for (int id = 0; id < TR_COUNT; id++)
-        EXPECT_STREQ(Translation::get(id), "") << id;
+        EXPECT_EQ(std::string(Translation::get(id)), missing_text(id)) << id;
 
     testing::internal::CaptureStdout();
     Translation::set_lang("Good");
@@ -199,7 +258,7 @@ TEST_F(TranslationTest, MissingLanguageEmptiesEveryTextUntilAGoodOneIsChosen)
 
 TEST_F(TranslationTest, LoadingALanguageRefreshesTheWidgetHints)
 {
-    std::string lines = numbered_lines(31);
+    std::string lines = numbered_lines(TR_COUNT);
     load("First", lines);
     CheckBoxWidget box(util::utf8_to_unicode("Justify"));
     EXPECT_EQ(wide(box.get_text2()), u"line 19");
@@ -209,7 +268,7 @@ TEST_F(TranslationTest, LoadingALanguageRefreshesTheWidgetHints)
     EXPECT_EQ(wide(font.get_text2()), u"line 25");
 
     std::string second;
-    for (int i = 0; i < 31; i++)
+    for (int i = 0; i < TR_COUNT; i++)
         second += "zweite " + std::to_string(i) + " {B}\n";
     load("Second", second);
     CheckBoxWidget new_box(util::utf8_to_unicode("Justify"));
@@ -257,14 +316,14 @@ TEST_F(TranslationTest, BundledLanguagesIncludeTheDefault)
     EXPECT_GE(names.size(), 3u);
 }
 
-TEST_F(TranslationTest, BundledLanguagesHave31ShortLinesOfDrawableText)
+TEST_F(TranslationTest, BundledLanguagesHaveALineForEveryTextShortAndDrawable)
 {
     const std::wstring& small_chars = glyph_table::long_form();
     const std::wstring& big_chars = glyph_table::short_form();
     for (const std::string& name : bundled_languages()) {
         SCOPED_TRACE(name);
         std::string file = read_file(BUNDLED_LANG_DIR + "/" + name + ".lang");
-        EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 31);
+        EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), TR_COUNT);
         EXPECT_EQ(file.back(), '\n');
         EXPECT_EQ(file.find('\r'), std::string::npos);
 

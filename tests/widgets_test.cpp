@@ -1,4 +1,5 @@
 #include "core/Buttons.h"
+#include "data/Options.h"
 #include "data/Translation.h"
 #include "graphics/Unicode.h"
 #include "gui/BasicWidget.h"
@@ -294,6 +295,45 @@ TEST_F(WidgetTest, SliderStaysInItsRange)
     EXPECT_EQ(upside_down.get_value(), 5);
     upside_down.set_value(0);
     EXPECT_EQ(upside_down.get_value(), 5);
+}
+
+// Bound to an option, a box and a slider change it the moment they are pressed and show what it
+// holds whenever they are drawn; nothing is copied back and forth.
+TEST_F(WidgetTest, BoundBoxAndSliderEditTheirOptionInPlace)
+{
+    load_language("Test", "T");
+    Options options;
+    CheckBoxWidget box(wide("Justify"), &options, OPTION_JUSTIFY);
+    SliderWidget slider("Margin", &options, OPTION_MARGIN);
+    EXPECT_FALSE(box.is_checked());
+    EXPECT_EQ(narrow(slider.get_text1()), "Margin: 0");
+
+    EXPECT_TRUE(box.on_button_down(BUTTON_B));
+    EXPECT_TRUE(options.get_justify());
+    EXPECT_EQ(box.get_icon(), GuiSkin::get_check_on());
+    EXPECT_TRUE(slider.on_button_down(BUTTON_R));
+    EXPECT_EQ(options.get_margin(), 1);
+    EXPECT_EQ(narrow(slider.get_text1()), "Margin: 1");
+
+    options.set_justify(false);
+    options.set_margin(20);
+    EXPECT_FALSE(box.is_checked());
+    EXPECT_EQ(slider.get_value(), 20);
+    box.draw(canvas, 0, 0, 100, true);
+    EXPECT_EQ(fixture::pixel_at(canvas, 4, 1), CHECK_OFF);
+    EXPECT_EQ(narrow(box.get_text2()), lang_line("T", TR_CHECKBOX_HINT_OFF));
+    slider.draw(canvas, 0, 0, 100, false);
+    EXPECT_EQ(narrow(slider.get_text1()), "Margin: 20");
+    EXPECT_TRUE(slider.on_button_down(BUTTON_R));
+    EXPECT_EQ(options.get_margin(), 20);
+
+    // A value outside the option's range shows as the nearer end and stays until the slider moves.
+    options.set_margin(-15);
+    slider.draw(canvas, 0, 0, 100, false);
+    EXPECT_EQ(narrow(slider.get_text1()), "Margin: 0");
+    EXPECT_EQ(options.get_margin(), -15);
+    EXPECT_TRUE(slider.on_button_down(BUTTON_R));
+    EXPECT_EQ(options.get_margin(), 1);
 }
 
 TEST_F(WidgetTest, SliderTitleTooLongForItsBufferIsCut)

@@ -11,8 +11,20 @@
 
 namespace {
 
-// Files that are not regular (pipes, devices) are read in steps of this size.
+// Files whose size is not known, or not true, are read in steps of this size.
 const size_t STREAM_STEP = 64 * 1024;
+
+// The bytes to take of a regular file of `size` bytes: all of them, or one more than the longest
+// book, which tells whether the last line kept ends right at the limit. The size is limited while it
+// is still an off_t, whose high bits a 32-bit size_t would drop.
+size_t bytes_to_take(off_t size)
+{
+    if (size <= 0)
+        return 0;
+    if (size > static_cast<off_t>(BookBytes::MAX_BYTES))
+        return BookBytes::MAX_BYTES + 1;
+    return static_cast<size_t>(size);
+}
 
 }
 
@@ -73,16 +85,25 @@ bool BookBytes::reserve_exactly(size_t wanted)
 
 void BookBytes::append(const char* data, size_t count)
 {
-    if (count > MAX_BYTES - used)
+    if (!add(data, count, MAX_BYTES))
         throw std::bad_alloc();
+}
+
+// Adds bytes at the end, keeping at most `limit` bytes; false when they would go past it or memory
+// runs out, what was held staying as it was.
+bool BookBytes::add(const char* data, size_t count, size_t limit)
+{
+    if (count > limit - used)
+        return false;
     if (used + count > capacity) {
-        size_t wanted = std::max(used + count, std::min(MAX_BYTES, capacity * 2 + 256));
+        size_t wanted = std::max(used + count, std::min(limit, capacity * 2 + 256));
         if (!reserve_exactly(wanted))
-            throw std::bad_alloc();
+            return false;
     }
     if (count > 0)
         std::memcpy(bytes + used, data, count);
     used += count;
+    return true;
 }
 
 void BookBytes::reserve(size_t count)
@@ -100,31 +121,31 @@ BookBytes::ReadResult BookBytes::read_file(const std::string& path, bool read_no
     if (fd < 0)
         return READ_MISSING;
     fcntl(fd, F_SETFD, FD_CLOEXEC);
+    // Files that are not regular (pipes, devices) and files that report no size (many in /proc and
+    // /sys do) are read as a stream; a regular file is read on past its reported size, which may
+    // not be true.
     struct stat info;
-    bool whole = true;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        const size_t file_size = static_cast<size_t>(info.st_size);
-        whole = map_file(fd, file_size, read_now) || read_regular(fd, file_size) == file_size;
-    } else {
-        try {
-            read_stream(fd);
-        } catch (const std::bad_alloc&) {
-            whole = false;
-        }
-    }
+    const size_t wanted = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? bytes_to_take(info.st_size) : 0;
+    bool enough_memory = true;
+    if (wanted == 0 || !map_file(fd, wanted, read_now))
+        enough_memory = read_regular(fd, wanted) && read_rest(fd);
     close(fd);
-    if (!whole)
+    if (!enough_memory) {
         keep_whole_lines();
-    return whole ? READ_WHOLE : READ_PART;
+        return READ_PART;
+    }
+    if (used > MAX_BYTES) {
+        keep_whole_lines_within_limit();
+        return READ_TOO_LONG;
+    }
+    return READ_WHOLE;
 }
 
-// Maps a regular file whole, its pages read in at once or as they are touched; a mapping costs
-// neither a copy nor pages of memory of our own. False when the file cannot be mapped (empty, too
-// big, or no address space).
+// Maps the first `size` bytes of a regular file, its pages read in at once or as they are touched;
+// a mapping costs neither a copy nor pages of memory of our own. False when the file cannot be
+// mapped (no address space, or a file system that does not map).
 bool BookBytes::map_file(int fd, size_t size, bool read_now)
 {
-    if (size == 0 || size > MAX_BYTES)
-        return false;
     int flags = MAP_PRIVATE;
     // A kernel older than MAP_POPULATE ignores it, and the pages are then read as they are touched.
 #ifdef MAP_POPULATE
@@ -144,11 +165,13 @@ bool BookBytes::map_file(int fd, size_t size, bool read_now)
     return true;
 }
 
-// Reads a regular file into one buffer of its size, or into the part that memory allows; returns
-// the bytes read. A read error ends the text where it happened, as the end of the file would.
-size_t BookBytes::read_regular(int fd, size_t file_size)
+// Reads a regular file into one buffer of its size, or into the part that memory allows; false
+// when memory ran short. A read error or an early end ends the text where it happened, as the end
+// of the file would.
+bool BookBytes::read_regular(int fd, size_t file_size)
 {
-    size_t wanted = std::min(file_size, MAX_BYTES);
+    size_t wanted = file_size;
+    bool enough_memory = true;
     if (wanted > 0 && !reserve_exactly(wanted)) {
         size_t part = wanted / 2;
         while (part > 0 && !reserve_exactly(part))
@@ -158,6 +181,7 @@ size_t BookBytes::read_regular(int fd, size_t file_size)
         wanted = part / 2;
         if (wanted > 0 && !reserve_exactly(wanted))
             wanted = 0;
+        enough_memory = false;
     }
     while (used < wanted) {
         ssize_t got = read(fd, bytes + used, wanted - used);
@@ -167,20 +191,24 @@ size_t BookBytes::read_regular(int fd, size_t file_size)
             break;
         used += static_cast<size_t>(got);
     }
-    return used;
+    return enough_memory;
 }
 
-void BookBytes::read_stream(int fd)
+// Reads on to the end of the file, or to one byte past the longest book; false when memory ran short.
+bool BookBytes::read_rest(int fd)
 {
     char step[STREAM_STEP];
-    for (;;) {
-        ssize_t got = read(fd, step, sizeof step);
+    while (used <= MAX_BYTES) {
+        const size_t wanted = std::min(sizeof step, MAX_BYTES + 1 - used);
+        ssize_t got = read(fd, step, wanted);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            return;
-        append(step, static_cast<size_t>(got));
+            return true;
+        if (!add(step, static_cast<size_t>(got), MAX_BYTES + 1))
+            return false;
     }
+    return true;
 }
 
 // A book cut short ends at its last line feed, so that no line is shown cut off.
@@ -189,4 +217,14 @@ void BookBytes::keep_whole_lines()
     const void* last = used > 0 ? memrchr(bytes, '\n', used) : NULL;
     if (last)
         used = static_cast<size_t>(static_cast<const unsigned char*>(last) - bytes);
+}
+
+// A book longer than the longest keeps its first MAX_BYTES bytes when a line feed follows them,
+// else its lines up to the last line feed among them.
+void BookBytes::keep_whole_lines_within_limit()
+{
+    const bool whole = bytes[MAX_BYTES] == '\n';
+    used = MAX_BYTES;
+    if (!whole)
+        keep_whole_lines();
 }

@@ -11,7 +11,8 @@ public:
     enum ReadResult {
         READ_MISSING, // the file could not be opened: there is no text at all
         READ_WHOLE,   // every byte of the file is held
-        READ_PART     // memory ran short: only the file's first lines are held
+        READ_PART,    // memory ran short: only the file's first lines are held
+        READ_TOO_LONG // the file is longer than a book can be: its whole lines up to MAX_BYTES are held
     };
 
     // Offsets into a book are kept in 30 bits, so a book holds less than a gigabyte.
@@ -21,9 +22,11 @@ public:
     ~BookBytes();
 
     // Replaces what is held with the bytes of `path`: the file mapped, or else read into one buffer
-    // the size of the file. When that much memory cannot be had, keeps the whole lines that fit in
-    // half of what could be had, so that laying them out and drawing them still find room. A mapped
-    // file is read in at once when `read_now` is set, else page by page as its bytes are first used.
+    // the size of the file, then on to its end, wherever that is. When that much memory cannot be
+    // had, keeps the whole lines that fit in half of what could be had, so that laying them out and
+    // drawing them still find room. A file longer than MAX_BYTES keeps every whole line that fits.
+    // A mapped file is read in at once when `read_now` is set, else page by page as its bytes are
+    // first used.
     ReadResult read_file(const std::string& path, bool read_now = true);
     // Adds bytes at the end; throws std::bad_alloc when memory runs out, keeping what was held.
     void append(const char* data, size_t count);
@@ -43,9 +46,11 @@ private:
     bool map_file(int fd, size_t size, bool read_now);
     void release();
     bool reserve_exactly(size_t wanted);
-    size_t read_regular(int fd, size_t file_size);
-    void read_stream(int fd);
+    bool add(const char* data, size_t count, size_t limit);
+    bool read_regular(int fd, size_t file_size);
+    bool read_rest(int fd);
     void keep_whole_lines();
+    void keep_whole_lines_within_limit();
 
     unsigned char* bytes;
     size_t used;

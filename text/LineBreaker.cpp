@@ -3,6 +3,7 @@
 #include "graphics/Encoding.h"
 #include "graphics/Unicode.h"
 #include "text/LineIndex.h"
+#include "text/LineLength.h"
 
 #include <cstddef>
 
@@ -28,6 +29,28 @@ inline unsigned int decode(const unsigned char* bytes, uint32_t i, uint32_t end,
     return c;
 }
 
+// The line being filled: it starts at byte `first` after `lead` indentation spaces, holds `count`
+// characters (the indentation among them) and nothing yet when `empty`, and has `room` pixels left
+// (negative on a column of negative width).
+struct OpenLine {
+    uint32_t first;
+    int lead;
+    int count;
+    int room;
+    bool empty;
+
+    // Ends the line at byte `end` and starts the next, empty and with the whole column, at `next`.
+    inline void end_at(LineIndex& index, uint32_t end, bool utf8, bool justifiable, uint32_t next, int max_width)
+    {
+        index.push(first, lead, end, utf8, justifiable);
+        lead = 0;
+        count = 0;
+        first = next;
+        room = max_width;
+        empty = true;
+    }
+};
+
 }
 
 LineBreaker::LineBreaker(const unsigned short* widths, int max_width, int encoding, LineIndex& index)
@@ -48,24 +71,24 @@ void LineBreaker::lay_out(const unsigned char* bytes, uint32_t begin, uint32_t e
         lay_out_in<false>(bytes, begin, end, indent);
 }
 
-// The line being filled starts at byte `first` after `lead` indentation spaces and has `room`
-// pixels left (negative on a column of negative width). A break falls after the last letter of a
-// word: `break_at` is the byte of the space that follows it, noted before the fit test, so that a
-// space which itself does not fit still ends the line after that word. When a character does not
-// fit, the line ends at the last break (dropping that one space) and the characters after it carry
-// their widths over to the next line, or, with no break, the character begins the next line; a
-// character wider than a whole line goes alone on a line, so that the layout always moves on.
+// A break falls after the last letter of a word: `break_at` is the byte of the space that follows
+// it, noted before the fit test, so that a space which itself does not fit still ends the line after
+// that word. When a character does not fit, the line ends at the last break (dropping that one
+// space) and the characters after it carry their widths over to the next line, or, with no break,
+// the character begins the next line; a character wider than a whole line goes alone on a line, so
+// that the layout always moves on.
 template <bool UTF8>
 void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent)
 {
     const unsigned short* width = widths;
-    uint32_t first = begin;
-    int lead = 0;
-    bool empty = true;
-    int room = max_width;
+    OpenLine line = { begin, 0, 0, max_width, true };
     bool after_space = false;
+    // The space of the last break, the byte after it, and the room and characters the line had
+    // just after it.
     uint32_t break_at = NO_BREAK;
+    uint32_t after_break = 0;
     int room_after_break = 0;
+    int count_after_break = 0;
     // The last character went alone on a line; if it was the text's last, no line follows.
     bool alone = false;
 
@@ -79,20 +102,17 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
     // space cuts them.
     const int space_width = width[SPACE];
     for (int k = 0; indent && k < INDENT_SPACES; k++) {
-        if (space_width > room && !empty) {
-            index.push(first, lead, first, UTF8, false);
-            lead = 0;
-            empty = true;
-            room = max_width;
-        }
-        alone = space_width > room;
+        if (space_width > line.room && !line.empty)
+            line.end_at(index, line.first, UTF8, false, line.first, max_width);
+        alone = space_width > line.room;
         if (alone) {
-            index.push(first, lead + 1, first, UTF8, false);
-            lead = 0;
+            line.lead++;
+            line.end_at(index, line.first, UTF8, false, line.first, max_width);
         } else {
-            room -= space_width;
-            lead++;
-            empty = false;
+            line.room -= space_width;
+            line.lead++;
+            line.count++;
+            line.empty = false;
         }
         after_space = true;
     }
@@ -100,14 +120,18 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
     uint32_t i = begin;
     while (i < end) {
         // Characters of one byte that fit, the common case, are taken with one test each (the
-        // first bytes of UTF-8 sequences have a width no room holds in this table). The last space
-        // taken is noted without a branch; afterwards the run of spaces it ends is walked back to
-        // its first space, the break, unless that run begins the line or follows a space.
-        if (room >= 0) {
+        // first bytes of UTF-8 sequences have a width no room holds in this table), up to the
+        // most a line holds. The last space taken is noted without a branch; afterwards the run
+        // of spaces it ends is walked back to its first space, the break, unless that run begins
+        // the line or follows a space.
+        if (line.room >= 0) {
+            int room = line.room;
+            const uint32_t chars_left = static_cast<uint32_t>(MAX_LINE_CHARS - line.count);
+            const size_t stop = end - i > chars_left ? i + chars_left : end;
             size_t k = i;
             size_t last_space = NO_BREAK;
             int room_after_space = 0;
-            for (; k < end; k++) {
+            for (; k < stop; k++) {
                 const unsigned int b = bytes[k];
                 const uint32_t w = quick_widths[b];
                 if (w > static_cast<uint32_t>(room))
@@ -117,6 +141,7 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
                 last_space = space ? k : last_space;
                 room_after_space = space ? room : room_after_space;
             }
+            line.room = room;
             if (k != i) {
                 if (last_space != NO_BREAK) {
                     size_t run = last_space;
@@ -124,12 +149,15 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
                         run--;
                         room_after_space += space_width;
                     }
-                    if (run > i || !(after_space || empty)) {
+                    if (run > i || !(after_space || line.empty)) {
                         break_at = static_cast<uint32_t>(run);
+                        after_break = break_at + 1;
                         room_after_break = room_after_space;
+                        count_after_break = line.count + static_cast<int>(run - i) + 1;
                     }
                 }
-                empty = false;
+                line.count += static_cast<int>(k - i);
+                line.empty = false;
                 alone = false;
                 after_space = bytes[k - 1] == SPACE;
                 i = static_cast<uint32_t>(k);
@@ -138,6 +166,11 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
             }
         }
 
+        // A full line ends before the next character, wherever its last break was.
+        if (line.count == MAX_LINE_CHARS) {
+            line.end_at(index, i, UTF8, false, i, max_width);
+            break_at = NO_BREAK;
+        }
         unsigned int c = bytes[i];
         uint32_t used = 1;
         if (UTF8 && c >= 0xC0) {
@@ -148,48 +181,52 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
             }
         }
         const int w = width[c];
+        // A space that a malformed sequence stands for is a space like any other, however many
+        // bytes it takes.
         const bool space = c == SPACE;
-        if (space && !after_space && !empty)
+        if (space && !after_space && !line.empty) {
             break_at = i;
-        while (w > room) {
+            after_break = i + used;
+        }
+        // Whether the character is placed on a line rather than dropped or set alone on one.
+        bool placed = true;
+        while (w > line.room) {
             if (break_at != NO_BREAK) {
-                index.push(first, lead, break_at, UTF8, true);
-                lead = 0;
-                first = break_at + 1;
-                if (break_at == i) {
-                    // The space that did not fit is the one dropped.
-                    break_at = NO_BREAK;
-                    empty = true;
-                    room = max_width;
-                    goto next_character;
-                }
-                empty = first == i;
-                room = max_width - (room_after_break - room);
+                const int carried_room = room_after_break - line.room;
+                const int carried_count = line.count - count_after_break;
+                const bool dropped = break_at == i;
+                line.end_at(index, break_at, UTF8, true, after_break, max_width);
                 break_at = NO_BREAK;
-            } else if (empty) {
-                index.push(first, lead, i + used, UTF8, false);
-                lead = 0;
-                first = i + used;
-                room = max_width;
+                if (dropped) {
+                    // The space that did not fit is the one dropped.
+                    placed = false;
+                    break;
+                }
+                line.empty = line.first == i;
+                line.room -= carried_room;
+                line.count = carried_count;
+            } else if (line.empty) {
+                line.end_at(index, i + used, UTF8, false, i + used, max_width);
                 alone = true;
-                goto next_character;
+                placed = false;
+                break;
             } else {
-                index.push(first, lead, i, UTF8, false);
-                lead = 0;
-                first = i;
-                empty = true;
-                room = max_width;
+                line.end_at(index, i, UTF8, false, i, max_width);
             }
         }
-        room -= w;
-        empty = false;
-        alone = false;
-        if (break_at == i)
-            room_after_break = room;
-    next_character:
+        if (placed) {
+            line.room -= w;
+            line.count++;
+            line.empty = false;
+            alone = false;
+            if (break_at == i) {
+                room_after_break = line.room;
+                count_after_break = line.count;
+            }
+        }
         after_space = space;
         i += used;
     }
-    if (!(alone && first == end))
-        index.push(first, lead, end, UTF8, false);
+    if (!(alone && line.first == end))
+        index.push(line.first, line.lead, end, UTF8, false);
 }

@@ -1,6 +1,7 @@
 #include "text/LineInfo.h"
 
 #include "graphics/BitmapFont.h"
+#include "text/LineLength.h"
 #include "text/Saturate.h"
 
 #include <stdint.h>
@@ -61,6 +62,12 @@ int LineInfo::find_break(const unsigned short* text, int first, int* end, bool* 
     int last_break = -1;
     int i = first;
     for (; text[i] != 0; i++) {
+        // A full line ends before the next character, wherever its last break was.
+        if (i - first == MAX_LINE_CHARS) {
+            *end = i;
+            *justifiable = false;
+            return i;
+        }
         // A break falls after the last letter of a word, and it is noted before the fit test so
         // that a space which itself does not fit still ends the line after that word. Only breaks
         // inside this line count: the line never ends before its own first character.

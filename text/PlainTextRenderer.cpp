@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -74,8 +75,6 @@ PlainTextRenderer::PlainTextRenderer(Options* options)
     , max_position(0)
     , options(options)
     , font(NULL)
-    , layout_font(NULL)
-    , layout_width(0)
     , paragraphs(0)
     , wrapping()
     , joining()
@@ -93,16 +92,19 @@ void PlainTextRenderer::reset()
     shown.show(NULL, 0, false);
     std::vector<CharInfo>().swap(shown_chars);
 
+    layout.font = font;
+    layout.margin = options->get_margin();
     // A margin from a hand-edited options file may be anything an int holds.
-    layout_width = saturate<int>(static_cast<long long>(viewport_width) - options->get_margin());
-    layout_font = font;
-    LineInfo::set_max_width(layout_width);
-    LineInfo::set_font(font);
+    layout.width = saturate<int>(static_cast<long long>(viewport_width) - layout.margin);
+    layout.justify = options->get_justify();
+    layout.indent = options->get_indent();
+    LineInfo::set_max_width(layout.width);
+    LineInfo::set_font(layout.font);
     LineInfo::set_space_char(SPACE);
-    LineInfo::set_justify(options->get_justify());
+    LineInfo::set_justify(layout.justify);
 
     position = 0;
-    max_position = -viewport_height;
+    fit_page();
 }
 
 void PlainTextRenderer::add_line(std::string line, int encoding)
@@ -111,18 +113,17 @@ void PlainTextRenderer::add_line(std::string line, int encoding)
     // on the whole line.
     const void* zero = std::memchr(line.data(), 0, line.size());
     const size_t length = zero ? static_cast<const char*>(zero) - line.data() : line.size();
-    const bool indent = options->get_indent() && line.size() >= 2 && line[0] != ' ';
+    const bool indent = layout.indent && line.size() >= 2 && line[0] != ' ';
     const size_t begin = text.size();
     text.append(line.data(), length);
-    LineBreaker breaker(LineInfo::widths_of(layout_font), layout_width, encoding, index);
-    const int before = index.count();
+    LineBreaker breaker(LineInfo::widths_of(layout.font), layout.width, encoding, index);
     try {
         breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text.size()), indent);
     } catch (const std::bad_alloc&) {
-        count_lines(index.count() - before);
+        fit_scroll_range();
         throw;
     }
-    count_lines(index.count() - before);
+    fit_scroll_range();
 }
 
 void PlainTextRenderer::add_book(BookBytes& book, int encoding)
@@ -138,14 +139,20 @@ void PlainTextRenderer::add_book(BookBytes& book, int encoding)
         wrapping = wrap_rule::find_wrapping(text.data(), text.size(), encoding == ENCODING_UTF8);
         joining = joins_paragraphs() ? wrapping : wrap_rule::Wrapping();
     }
-    lay_out_from(from, encoding);
+    try {
+        lay_out_from(from, encoding);
+    } catch (const std::bad_alloc&) {
+        fit_scroll_range();
+        throw;
+    }
+    fit_scroll_range();
 }
 
 void PlainTextRenderer::lay_out_from(size_t from, int encoding)
 {
     const char* bytes = reinterpret_cast<const char*>(text.data());
     const size_t size = text.size();
-    LineBreaker breaker(LineInfo::widths_of(layout_font), layout_width, encoding, index);
+    LineBreaker breaker(LineInfo::widths_of(layout.font), layout.width, encoding, index);
     // Line feeds are looked for up to the end of a stretch of 64 KB; each time the search reaches
     // it, the progress is told and the search goes on. With nobody to tell, the whole book is one
     // stretch, so following the progress costs nothing per line.
@@ -183,15 +190,8 @@ void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, 
     const char* bytes = reinterpret_cast<const char*>(text.data());
     const void* zero = end > begin ? std::memchr(bytes + begin, 0, end - begin) : NULL;
     const size_t text_end = zero ? static_cast<const char*>(zero) - bytes : end;
-    const bool indent = options->get_indent() && end - begin >= 2 && bytes[begin] != ' ';
-    const int before = index.count();
-    try {
-        breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text_end), indent);
-    } catch (const std::bad_alloc&) {
-        count_lines(index.count() - before);
-        throw;
-    }
-    count_lines(index.count() - before);
+    const bool indent = layout.indent && end - begin >= 2 && bytes[begin] != ' ';
+    breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text_end), indent);
 }
 
 // A paragraph of one source line is laid out as any source line is; a longer one is joined first.
@@ -201,27 +201,23 @@ void PlainTextRenderer::lay_out_paragraph(LineBreaker& breaker, const TextSpan* 
         lay_out_source_line(breaker, spans[0].begin, spans[0].end);
         return;
     }
-    const unsigned char* bytes = text.data();
-    const bool indent = options->get_indent() && bytes[spans[0].begin] != ' ';
-    const int before = index.count();
-    try {
-        joined.lay_out(breaker, index, bytes, spans, count, indent);
-    } catch (const std::bad_alloc&) {
-        count_lines(index.count() - before);
-        throw;
-    }
-    count_lines(index.count() - before);
+    const bool indent = layout.indent && text.data()[spans[0].begin] != ' ';
+    joined.lay_out(breaker, index, text.data(), spans, count, indent);
 }
 
 bool PlainTextRenderer::joins_paragraphs() const
 {
+    if (paragraphs == BookChoices::PARAGRAPHS_AS_SET)
+        return options->get_join_paragraphs();
     return paragraphs == BookChoices::PARAGRAPHS_JOINED;
 }
 
-void PlainTextRenderer::count_lines(int added)
+// The page reaches down to the book's last line: at the end its last whole row holds it, whatever
+// the height of the page and of the lines.
+void PlainTextRenderer::fit_scroll_range()
 {
     const long long height = font ? font->get_height() : 0;
-    max_position = saturate<int>(max_position + added * height);
+    max_position = saturate<int>((static_cast<long long>(index.count()) - lines_per_page) * height);
 }
 
 bool PlainTextRenderer::show(int line) const
@@ -234,6 +230,8 @@ bool PlainTextRenderer::show(int line) const
         if (shown_chars.size() < entry.lead() + static_cast<size_t>(end - start))
             shown_chars.resize(entry.lead() + static_cast<size_t>(end - start));
     } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
         return false;
     }
     CharInfo* const first = shown_chars.empty() ? NULL : &shown_chars[0];
@@ -272,8 +270,14 @@ const LineInfo* PlainTextRenderer::get_line(int index) const
 void PlainTextRenderer::set_viewport_height(int height)
 {
     viewport_height = height;
-    int line_height = font ? font->get_height() : 0;
-    lines_per_page = line_height != 0 ? height / line_height : 0;
+    fit_page();
+}
+
+void PlainTextRenderer::fit_page()
+{
+    const int line_height = font ? font->get_height() : 0;
+    lines_per_page = line_height != 0 ? viewport_height / line_height : 0;
+    fit_scroll_range();
 }
 
 void PlainTextRenderer::render(SDL_Surface* target)
@@ -286,7 +290,7 @@ void PlainTextRenderer::render(SDL_Surface* target)
     if (h == 0)
         return;
     int i = position / h;
-    int x = options->get_margin() >> 1;
+    int x = layout.margin >> 1;
     for (int y = 0; y + h <= viewport_height && i >= 0 && i < index.count(); y += h, i++) {
         // A line too long to decode in the memory left is not drawn.
         if (show(i))
@@ -341,8 +345,12 @@ void PlainTextRenderer::go_to_percent(float percent)
         position = 0;
         return;
     }
-    float product = static_cast<float>(max_position) * percent;
-    double target = static_cast<double>(product) / 100.0;
+    double target = static_cast<double>(max_position) * percent / 100.0;
+    // The nearest line: a per cent read back with a few digits comes back to the line it was taken
+    // at, where truncating could land a line above it.
+    const int height = font ? font->get_height() : 0;
+    if (height > 0)
+        target = std::floor(target / height + 0.5) * height;
     // Truncation keeps every value in (INT_MIN - 1, INT_MAX + 1); beyond, the nearest int.
     if (target >= 2147483648.0)
         position = INT_MAX;

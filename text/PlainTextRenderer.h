@@ -48,11 +48,25 @@ public:
 private:
     class Paragraphs;
 
+    // What a layout is made with, taken from the options and the page when it starts: the font that
+    // measures, the width of the column, the margin around it, and whether lines are justified and
+    // paragraphs indented.
+    struct Layout {
+        BitmapFont* font;
+        int width;
+        int margin;
+        bool justify;
+        bool indent;
+    };
+
     // Lays out the source lines in the kept bytes from `from` to their end.
     void lay_out_from(size_t from, int encoding);
     void lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end);
     void lay_out_paragraph(LineBreaker& breaker, const TextSpan* spans, int count);
-    void count_lines(int added);
+    // Works out the whole lines a page holds, from the page height and the font's line height,
+    // and how far the page scrolls.
+    void fit_page();
+    void fit_scroll_range();
     // Decodes a laid-out line into the shown line; false when there is no memory to hold it.
     bool show(int line) const;
 
@@ -64,9 +78,8 @@ private:
     Options* options;
     BitmapFont* font;
 
-    // What the last reset laid out with: the font measuring and the width of the column.
-    BitmapFont* layout_font;
-    int layout_width;
+    // What the last reset laid out with.
+    Layout layout;
     // The document's bytes and where each laid-out line lies in them.
     BookBytes text;
     LineIndex index;

@@ -90,7 +90,7 @@ void Text::load()
     const BookBytes::ReadResult read = book.read_file(filename, progress.report == NULL);
     if (read == BookBytes::READ_MISSING)
         return;
-    bool whole = read == BookBytes::READ_WHOLE;
+    bool whole = read != BookBytes::READ_PART;
     const size_t total = book.size();
     renderer->set_paragraphs(book_choices ? book_choices->paragraphs(filename) : BookChoices::PARAGRAPHS_AS_SET);
     renderer->set_progress(progress);
@@ -115,6 +115,8 @@ void Text::load()
         progress.report(progress.user, total, total);
     if (!whole)
         std::fprintf(stderr, "Not enough memory for all of %s: only its beginning is shown\n", filename.c_str());
+    else if (read == BookBytes::READ_TOO_LONG)
+        std::fprintf(stderr, "%s is too long: only its first 1 GiB is shown\n", filename.c_str());
 }
 
 void Text::reload()

@@ -50,11 +50,12 @@ done
 { printf '\x0b\x14\x02\x02\x02\x03\x00\x01'; printf 'word %.0s' $(seq 1 200); } >"$book/one-paragraph.txt"
 { printf '\x19\x00\x02\x01\x04\x05\x06\x00'; printf 'Line\n\n\tTabbed\r\n'; } >"$book/tall-font.txt"
 
-# Options: as written with every default, on one line, and cut short.
+# Options: as written with every default, on one line, cut short, and as reading.cfg lines.
 opt="$out/options"
 printf '0\n0\n1\n0\nDejaVu_Serif\nCastellano\nChocolate\n' >"$opt/defaults.cfg"
 printf '1 1 0 20 DejaVu_Sans English Night' >"$opt/one-line.cfg"
 printf '1\n0\n1\n-2147483648\n' >"$opt/cut-short.cfg"
+printf 'turning 1\nseconds 12\nparagraphs indented first\nsize 3\nseconds 61\n' >"$opt/reading.cfg"
 
 # History: as the program writes it, and lines the reader must survive.
 hist="$out/history"

@@ -5,6 +5,7 @@
 #include "core/InputSeam.h"
 #include "core/Program.h"
 #include "core/Shared.h"
+#include "core/StateIds.h"
 #include "data/History.h"
 #include "data/Options.h"
 #include "data/Translation.h"
@@ -30,7 +31,6 @@ std::string lang_line(int id) { return "T" + std::to_string(id); }
 
 namespace {
 
-constexpr int ENGINE_SLOTS = 10;
 constexpr int SMALL_GLYPHS = 158;
 constexpr int BIG_GLYPHS = 144;
 constexpr int DOC_GLYPHS = 144;
@@ -85,7 +85,7 @@ ScreenWorld::ScreenWorld()
 
     fake = FakeInput();
     engine_begun = false;
-    registered.assign(ENGINE_SLOTS, false);
+    registered.assign(STATE_COUNT, false);
     InputSeam::ticks = fake_ticks;
     InputSeam::key_held = fake_key_held;
     InputSeam::pad_held = fake_pad_held;
@@ -117,7 +117,7 @@ void ScreenWorld::create_shared_objects()
     Translation::set_lang(NAME);
     shared::joystick = nullptr;
     create_document_objects();
-    shared::app = new AppEngine(ENGINE_SLOTS);
+    shared::app = new AppEngine(STATE_COUNT);
 }
 
 void ScreenWorld::destroy_shared_objects()
@@ -160,7 +160,7 @@ void ScreenWorld::write_document_font() const
 void ScreenWorld::write_language() const
 {
     std::string lines;
-    for (int id = 0; id < 31; id++)
+    for (int id = 0; id < TR_COUNT; id++)
         lines += lang_line(id) + "\n";
     write_file(std::string("lang/") + NAME + ".lang", lines);
 }
@@ -190,16 +190,15 @@ std::string ScreenWorld::read_file(const std::string& relative) const
 
 void ScreenWorld::add_state(AppState* state, int id)
 {
-    ASSERT_TRUE(id >= 0 && id < ENGINE_SLOTS);
-    // The engine would drop the earlier screen without destroying it.
+    ASSERT_TRUE(id >= 0 && id < STATE_COUNT);
     ASSERT_FALSE(registered[id]) << "slot " << id << " already holds a screen";
     registered[id] = true;
-    shared::app->add_state(state, id);
+    ASSERT_TRUE(shared::app->add_state(state, id));
 }
 
 void ScreenWorld::run_passes(int passes, int start_state)
 {
-    for (int id = 0; id < ENGINE_SLOTS; id++) {
+    for (int id = 0; id < STATE_COUNT; id++) {
         if (!registered[id]) {
             registered[id] = true;
             shared::app->add_state(new EmptyState(), id);

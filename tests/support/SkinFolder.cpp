@@ -1,5 +1,6 @@
 #include "support/SkinFolder.h"
 
+#include "data/Translation.h"
 #include "gui/GuiSkin.h"
 
 #include <cstdlib>
@@ -59,7 +60,7 @@ void SkinFolder::write_skin(const std::string& name, const char* color_file) con
 void SkinFolder::write_language(const std::string& name, const std::string& prefix) const
 {
     std::string text;
-    for (int id = 0; id < 31; id++)
+    for (int id = 0; id < TR_COUNT; id++)
         text += lang_line(prefix, id) + "\n";
     write_file("lang/" + name + ".lang", text);
 }
