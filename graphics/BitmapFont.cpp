@@ -15,7 +15,6 @@ BitmapFont::BitmapFont()
 {
     const SDL_Color black = { 0, 0, 0, 0 };
     bg_color = black;
-    forget_first_glyphs();
 }
 
 BitmapFont::~BitmapFont()
@@ -48,11 +47,8 @@ void BitmapFont::load_from_memory(const unsigned char* bytes, size_t size, const
 void BitmapFont::cut_glyphs(const std::wstring& characters)
 {
     read_marker_row(characters);
-    for (std::map<wchar_t, SDL_Rect>::const_iterator glyph = glyphs.begin(); glyph != glyphs.end(); ++glyph) {
-        if (static_cast<unsigned long>(glyph->first) < 256)
-            first_glyphs[glyph->first] = &glyph->second;
-    }
-    fill_width_table();
+    index.build(characters, glyphs);
+    fill_width_table(characters);
     // Text goes on the screen: have the image in its format before the first page is drawn.
     if (SDL_Surface* screen = SDL_GetVideoSurface())
         screen_copy.make(image, screen->format);
@@ -67,8 +63,8 @@ void BitmapFont::read_marker_row(const std::wstring& characters)
     const SDL_Color separator = get_pixel(image, 0, 0);
     bg_color = separator;
     SDL_Color prev = separator;
-    size_t next = 0;
-    SDL_Rect* open = NULL;
+    // Whether the span of the last glyph is still open.
+    bool open = false;
     for (int x = 0; x < image->w; x++) {
         const SDL_Color cur = get_pixel(image, x, 0);
         if (compare_colors(bg_color, separator) && !compare_colors(cur, separator)) {
@@ -77,48 +73,44 @@ void BitmapFont::read_marker_row(const std::wstring& characters)
         }
         if (!compare_colors(bg_color, separator)) {
             if (compare_colors(prev, separator) && compare_colors(cur, bg_color)) {
-                open = NULL;
-                if (next < characters.size()) {
-                    open = &glyphs[characters[next]];
-                    open->x = static_cast<Sint16>(x);
-                    open->y = 0;
-                    open->w = 0;
-                    open->h = 0;
+                open = glyphs.size() < characters.size();
+                if (open) {
+                    const SDL_Rect at_x = { static_cast<Sint16>(x), 0, 0, 0 };
+                    glyphs.push_back(at_x);
                 }
-                next++;
             } else if (compare_colors(prev, bg_color) && compare_colors(cur, separator) && open) {
-                open->y = 0;
-                open->w = static_cast<Uint16>(x - open->x);
-                open->h = static_cast<Uint16>(image->h);
-                open = NULL;
+                SDL_Rect& glyph = glyphs.back();
+                glyph.w = static_cast<Uint16>(x - glyph.x);
+                glyph.h = static_cast<Uint16>(image->h);
+                open = false;
             }
         }
         prev = cur;
     }
 }
 
-void BitmapFont::fill_width_table()
+void BitmapFont::fill_width_table(const std::wstring& characters)
 {
     width_table = new unsigned short[65536];
     std::memset(width_table, 0, 65536 * sizeof(unsigned short));
-    for (std::map<wchar_t, SDL_Rect>::const_iterator glyph = glyphs.begin(); glyph != glyphs.end(); ++glyph) {
+    for (size_t k = 0; k < glyphs.size(); k++) {
         // wchar_t is signed on some machines and unsigned on others (ARM): one unsigned test covers both.
-        if (static_cast<unsigned long>(glyph->first) < 65536)
-            width_table[glyph->first] = glyph->second.w;
+        if (static_cast<unsigned long>(characters[k]) < 65536)
+            width_table[characters[k]] = glyphs[k].w;
     }
     // A character the font lacks takes the width of its look-alike, when the font has all of it;
     // drawing goes by this width too, so text is measured as it is drawn.
     const std::vector<LookAlike>& table = look_alikes::table();
     for (std::vector<LookAlike>::const_iterator look_alike = table.begin(); look_alike != table.end(); ++look_alike) {
-        if (glyphs.count(look_alike->code))
+        if (index.find(look_alike->code))
             continue;
         int w = 0;
         bool complete = true;
         for (const unsigned short* p = look_alike->with; *p; p++) {
-            const std::map<wchar_t, SDL_Rect>::const_iterator part = glyphs.find(static_cast<wchar_t>(*p));
-            complete = complete && part != glyphs.end();
+            const SDL_Rect* part = index.find(*p);
+            complete = complete && part;
             if (complete)
-                w += part->second.w;
+                w += part->w;
         }
         if (complete)
             width_table[look_alike->code] = static_cast<unsigned short>(w);
@@ -132,24 +124,10 @@ void BitmapFont::close()
         return;
     SDL_FreeSurface(image);
     image = NULL;
+    index.clear();
     glyphs.clear();
-    forget_first_glyphs();
     delete[] width_table;
     width_table = NULL;
-}
-
-void BitmapFont::forget_first_glyphs()
-{
-    for (int c = 0; c < 256; c++)
-        first_glyphs[c] = NULL;
-}
-
-const SDL_Rect* BitmapFont::find_glyph(unsigned short c) const
-{
-    if (c < 256)
-        return first_glyphs[c];
-    const std::map<wchar_t, SDL_Rect>::const_iterator found = glyphs.find(static_cast<wchar_t>(c));
-    return found == glyphs.end() ? NULL : &found->second;
 }
 
 int BitmapFont::get_height() const
@@ -206,7 +184,7 @@ bool BitmapFont::start_string(SDL_Surface* target, int w, int x, int y, bool cen
 // edge first. Returns false once the pen is past the clip rectangle's right edge.
 bool BitmapFont::put_glyph(unsigned short c, SDL_Surface* target, Pen& pen) const
 {
-    const SDL_Rect* glyph = find_glyph(c);
+    const SDL_Rect* glyph = index.find(c);
     if (!glyph)
         return put_look_alike(c, target, pen);
     SDL_Rect source = *glyph;
@@ -268,7 +246,7 @@ int BitmapFont::draw_unicode(unsigned short c, SDL_Surface* target, int x, int y
 {
     if (!image || !target)
         return 0;
-    const SDL_Rect* glyph = find_glyph(c);
+    const SDL_Rect* glyph = index.find(c);
     if (!glyph)
         return draw_look_alike(c, target, x, y);
     SDL_Rect source = *glyph;

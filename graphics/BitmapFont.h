@@ -1,12 +1,14 @@
 #pragma once
 
+#include "graphics/GlyphIndex.h"
 #include "graphics/ScreenCopy.h"
 #include <SDL.h>
 #include <cstddef>
-#include <map>
 #include <string>
+#include <vector>
 
-// A font cut out of a BMP image by its marker row, one glyph per character of a character table.
+// A font cut out of a BMP image by its marker row, one glyph per character of a character table,
+// named by its place: the glyph of the marker row's k-th span is that of the table's k-th character.
 class BitmapFont {
 public:
     BitmapFont();
@@ -57,19 +59,17 @@ private:
     int draw_look_alike(unsigned short c, SDL_Surface* target, int x, int y);
     void cut_glyphs(const std::wstring& characters);
     void read_marker_row(const std::wstring& characters);
-    void fill_width_table();
-    void forget_first_glyphs();
-    const SDL_Rect* find_glyph(unsigned short c) const;
+    void fill_width_table(const std::wstring& characters);
 
     SDL_Surface* image;
     // The image in the screen's pixel format (or that of the first surface drawn on whose format
     // differs from the file's), made once, from which drawing there copies pixels.
     ScreenCopy screen_copy;
-    std::map<wchar_t, SDL_Rect> glyphs;
-    // The glyphs of codes below 256, where nearly all of a page's text lies, found without a map search.
-    const SDL_Rect* first_glyphs[256];
+    // Where each span of the marker row lies in the image, in the order of the spans.
+    std::vector<SDL_Rect> glyphs;
+    GlyphIndex index;
     SDL_Color bg_color;
-    // Glyph widths of all 65 536 codes, filled at load so measuring needs no map search; a code
+    // Glyph widths of all 65 536 codes, filled at load so measuring needs no glyph search; a code
     // the font lacks has the width of its look-alike, or 0.
     unsigned short* width_table;
 };

@@ -174,14 +174,6 @@ void ScreenCopy::make(SDL_Surface* image, const SDL_PixelFormat* format)
     copy = convert(image, format);
 }
 
-SDL_Surface* ScreenCopy::source_for(SDL_Surface* image, SDL_Surface* target)
-{
-    make(image, target->format);
-    if (copy && pixels::same_format(copy->format, target->format))
-        return copy;
-    return image;
-}
-
 void ScreenCopy::clear()
 {
     if (copy)

@@ -10,6 +10,7 @@
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "gui/GuiSkin.h"
+#include "states/ReaderState.h"
 #include "text/Text.h"
 
 #include <string>
@@ -34,8 +35,13 @@ void LoadingState::think(bool first_pass)
     shared::text->set_progress(on_progress, this);
     shared::text->load();
     shared::text->set_progress(NULL, NULL);
-    restore_position();
     util::hw_set_cpu(50);
+    if (shared::text->book_lost()) {
+        engine->change_to_state(STATE_SELECTOR);
+        return;
+    }
+    ReaderState::apply_status_setting();
+    restore_position();
     engine->change_to_state(STATE_READER);
 }
 

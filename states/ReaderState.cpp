@@ -109,6 +109,13 @@ void ReaderState::apply_status_setting()
 void ReaderState::redraw()
 {
     shared::text->render(shared::screen);
+    // A book cut short while it is read leaves what was drawn of the page on the screen, and the
+    // reader goes back to the file list, writing nothing.
+    if (shared::text->book_lost()) {
+        SDL_Flip(shared::screen);
+        engine->change_to_state(STATE_SELECTOR);
+        return;
+    }
     if (shared::options->get_showstatus())
         draw_status_line();
     SDL_Flip(shared::screen);

@@ -17,6 +17,9 @@ public:
     Uint32 rest_limit() const;
 
     void redraw();
+    // Sizes the page for the status line as the options have it. The loading screen does so too,
+    // before it goes back to a remembered per cent, so that the per cent lands on the page shown.
+    static void apply_status_setting();
 
     Uint32 get_repeat_delay() const { return repeat_delay; }
 
@@ -43,7 +46,6 @@ private:
 
     static Movement held_movement();
     void move(Movement movement);
-    void apply_status_setting();
     void draw_status_line();
 
     Uint32 last_step_time;

@@ -77,14 +77,14 @@ protected:
     void TearDown() override { SDL_FreeSurface(canvas); }
 
     // A font of `count` glyphs with the cycling widths and naming inks.
-    std::string drawing_font(int count = 144, int height = 7)
+    std::string drawing_font(int count = glyph_table::SHORT_SIZE, int height = 7)
     {
         const std::string path = dir.file("font" + std::to_string(count) + "x" + std::to_string(height) + ".bmp");
         EXPECT_TRUE(make_font_bmp(path, cycling_widths(count), height, SEPARATOR, BACKGROUND, naming_inks(count)));
         return path;
     }
 
-    int width_of(wchar_t c) { return cycling_widths(158)[table_position(c)]; }
+    int width_of(wchar_t c) { return cycling_widths(glyph_table::LONG_SIZE)[table_position(c)]; }
 
     TempDir dir;
     SDL_Surface* canvas { nullptr };
@@ -265,8 +265,8 @@ TEST_F(BitmapFontTest, CentringRoundsTowardsTheTopLeft)
 {
     BitmapFont font8;
     BitmapFont font9;
-    font8.load(drawing_font(144, 8), glyph_table::short_form());
-    font9.load(drawing_font(144, 9), glyph_table::short_form());
+    font8.load(drawing_font(glyph_table::SHORT_SIZE, 8), glyph_table::short_form());
+    font9.load(drawing_font(glyph_table::SHORT_SIZE, 9), glyph_table::short_form());
     struct Case {
         const char* text;
         BitmapFont* font;
@@ -365,27 +365,74 @@ TEST_F(BitmapFontTest, SingleGlyphReturnsTheWidthDrawn)
     EXPECT_EQ(glyph_at(canvas, 3, 4), table_position(L'\u00E9'));
 }
 
-TEST_F(BitmapFontTest, LongFormNeedsAllItsGlyphs)
+// Glyphs are named by their places in the table. A font made before the table grew keeps its glyphs,
+// and a character added since that it lacks is drawn as its look-alike, or not at all; a font made
+// with a longer table than the program's loads the glyphs the program's table names.
+TEST_F(BitmapFontTest, FontsOfShorterAndLongerTablesKeepTheirGlyphs)
 {
-    BitmapFont short_image;
-    short_image.load(drawing_font(144), glyph_table::long_form());
-    BitmapFont long_image;
-    long_image.load(drawing_font(158), glyph_table::long_form());
+    // The table as it may grow: a left double quote, whose look-alike is ", and a letter without one.
     const std::wstring& table = glyph_table::long_form();
-    for (size_t k = 0; k < table.size(); k++) {
-        const int expected = 3 + static_cast<int>(k) % 4;
-        EXPECT_EQ(short_image.get_width_unicode(table[k]), k < 144 ? expected : 0) << k;
-        EXPECT_EQ(long_image.get_width_unicode(table[k]), expected) << k;
+    const std::wstring longer = table + L"\u201C\u0416";
+    const int quote = table_position(L'"');
+    struct Case {
+        int glyphs; // in the font image
+        const std::wstring* names; // the table the font is loaded with
+    };
+    const Case cases[] = {
+        { glyph_table::SHORT_SIZE, &table },
+        { glyph_table::LONG_SIZE, &table },
+        { glyph_table::LONG_SIZE + 2, &table },
+        { glyph_table::SHORT_SIZE, &longer },
+        { glyph_table::LONG_SIZE, &longer },
+        { glyph_table::LONG_SIZE + 2, &longer },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.glyphs << " glyphs, table of " << c.names->size());
+        BitmapFont font;
+        font.load(drawing_font(c.glyphs), *c.names);
+        for (int k = 0; k < static_cast<int>(longer.size()); k++) {
+            const unsigned short code = static_cast<unsigned short>(longer[k]);
+            const bool own = k < c.glyphs && k < static_cast<int>(c.names->size());
+            const int drawn = own ? k : code == 0x201C ? quote : -1;
+            SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, CANVAS.r, CANVAS.g, CANVAS.b));
+            const int width = drawn < 0 ? 0 : 3 + drawn % 4;
+            EXPECT_EQ(font.get_width_unicode(code), width) << k;
+            EXPECT_EQ(font.draw_unicode(code, canvas, 0, 0), width) << k;
+            EXPECT_EQ(glyph_at(canvas, 0, 1), drawn) << k;
+        }
     }
+}
+
+// Every code, on every page of 256, finds its own glyph and no other.
+TEST_F(BitmapFontTest, EveryCodeFindsItsOwnGlyph)
+{
+    BitmapFont font;
+    font.load(drawing_font(glyph_table::LONG_SIZE), glyph_table::long_form());
+    ASSERT_TRUE(font.loaded());
+    for (int c = 0; c < 65536; c++) {
+        const unsigned short code = static_cast<unsigned short>(c);
+        if (look_alikes::find(code))
+            continue;
+        const size_t place = glyph_table::long_form().find(static_cast<wchar_t>(c));
+        const int width = place == std::wstring::npos ? 0 : 3 + static_cast<int>(place) % 4;
+        ASSERT_EQ(font.get_width_unicode(code), width) << "U+" << std::hex << c;
+        ASSERT_EQ(font.draw_unicode(code, canvas, 0, 0), width) << "U+" << std::hex << c;
+        if (width > 0) {
+            ASSERT_EQ(glyph_at(canvas, 0, 1), static_cast<int>(place)) << "U+" << std::hex << c;
+            SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, CANVAS.r, CANVAS.g, CANVAS.b));
+        }
+    }
+    EXPECT_EQ(count_color(canvas, 0, 0, 60, 30, CANVAS), 60 * 30);
 }
 
 TEST(GlyphTable, HoldsEveryCharacterOnceInItsPlace)
 {
     const std::wstring& s = glyph_table::short_form();
     const std::wstring& l = glyph_table::long_form();
-    ASSERT_EQ(s.size(), 144u);
-    ASSERT_EQ(l.size(), 158u);
-    EXPECT_EQ(l.substr(0, 144), s);
+    ASSERT_EQ(s.size(), static_cast<size_t>(glyph_table::SHORT_SIZE));
+    ASSERT_EQ(l.size(), static_cast<size_t>(glyph_table::LONG_SIZE));
+    EXPECT_EQ(l.substr(0, glyph_table::SHORT_SIZE), s);
+    // The places the fonts already made give their glyphs: the table only grows at its end.
     const std::vector<std::pair<size_t, wchar_t>> places = {
         { 0, L' ' }, { 1, L'A' }, { 26, L'Z' }, { 27, L'a' }, { 52, L'z' }, { 53, L'1' }, { 62, L'0' },
         { 63, 0xD1 }, { 64, 0xF1 }, { 65, 0xC1 }, { 79, 0xDC }, { 84, 0xDB }, { 85, 0xE1 }, { 104, 0xFB },
@@ -393,8 +440,10 @@ TEST(GlyphTable, HoldsEveryCharacterOnceInItsPlace)
         { 124, 0xA1 }, { 126, 0xBF }, { 136, 0xAB }, { 137, 0xBB }, { 141, L'~' }, { 142, 0x2014 },
         { 143, 0xDF }, { 144, 0xFF21 }, { 150, 0xFF53 }, { 151, 0xFF33 }, { 152, 0x2190 }, { 157, 0x21E9 },
     };
-    for (const auto& place : places)
+    for (const auto& place : places) {
+        ASSERT_LT(place.first, l.size());
         EXPECT_EQ(static_cast<int>(l[place.first]), static_cast<int>(place.second)) << "position " << place.first;
+    }
     EXPECT_EQ(std::set<wchar_t>(l.begin(), l.end()).size(), l.size()) << "no character twice";
 }
 

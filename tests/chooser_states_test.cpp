@@ -4,6 +4,7 @@
 #include "data/Options.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
+#include "graphics/GlyphTable.h"
 #include "gui/FontWidget.h"
 #include "gui/Gui.h"
 #include "gui/GuiSkin.h"
@@ -167,8 +168,8 @@ TEST(ChooserChoice, BStoresAndAppliesTheFontAndGoesBack)
     ChooserWorld chooser(STATE_CHOOSE_FONT);
     ASSERT_TRUE(chooser.world.ok());
     // A font of its own height, so the reload shows.
-    fixture::make_font_bmp(chooser.world.path("fonts/DejaVu_Serif.bmp"), std::vector<int>(144, 3), 7, SEPARATOR,
-        PAGE, DOC_INK);
+    fixture::make_font_bmp(chooser.world.path("fonts/DejaVu_Serif.bmp"), std::vector<int>(glyph_table::SHORT_SIZE, 3), 7,
+        SEPARATOR, PAGE, DOC_INK);
     ASSERT_TRUE(chooser.enter());
 
     chooser.press_on("DejaVu_Serif", { BUTTON_B });

@@ -1,5 +1,6 @@
 #include "core/Buttons.h"
 #include "data/Translation.h"
+#include "graphics/GlyphTable.h"
 #include "graphics/Unicode.h"
 #include "gui/CheckBoxWidget.h"
 #include "gui/FileWidget.h"
@@ -36,7 +37,7 @@ protected:
         canvas = fixture::make_canvas(320, 80, CANVAS);
         ASSERT_NE(canvas, nullptr);
         folder.write_file("fonts/readme.txt", "");
-        std::vector<int> widths(144, 3);
+        std::vector<int> widths(glyph_table::SHORT_SIZE, 3);
         widths[1] = 5;
         fixture::make_font_bmp(folder.path("fonts/Sample.bmp"), widths, SAMPLE_H, FONT_SEPARATOR, SAMPLE_BG,
             SAMPLE_INK);

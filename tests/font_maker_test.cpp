@@ -5,6 +5,7 @@
 #include "support/FixtureImages.h"
 #include "support/BuiltProgram.h"
 #include "support/TempDir.h"
+#include "tools/FontMaker.h"
 
 #include <gtest/gtest.h>
 #include <SDL.h>
@@ -140,7 +141,7 @@ TEST(FontMaker, ButtonPicturesAreDrawnInTheLongTable)
     font.load(path, glyph_table::long_form());
     ASSERT_EQ(font.get_height(), 12);
     const Rgb canvas_color { 1, 2, 3 };
-    for (size_t k = 144; k < glyph_table::long_form().size(); k++) {
+    for (size_t k = glyph_table::SHORT_SIZE; k < glyph_table::long_form().size(); k++) {
         unsigned short c = static_cast<unsigned short>(glyph_table::long_form()[k]);
         SDL_Surface* canvas = fixture::make_canvas(64, 12, canvas_color, 32);
         int w = font.draw_unicode(c, canvas, 0, 0);
@@ -152,6 +153,28 @@ TEST(FontMaker, ButtonPicturesAreDrawnInTheLongTable)
         EXPECT_EQ(fixture::count_color(canvas, 0, 0, w, 1, canvas_color), w) << "U+" << std::hex << c;
         SDL_FreeSurface(canvas);
     }
+}
+
+// The text characters every font has decide the line; characters added to the table after them are
+// cut to it, so a longer table leaves the fonts as tall as before and their glyphs where they were.
+TEST(FontMaker, CharactersAddedToTheTableDoNotMakeTheLineTaller)
+{
+    FontRecipe recipe;
+    recipe.ttf_path = TTF_DIR + "DejaVuSans.ttf";
+    recipe.size = 11;
+    recipe.table = glyph_table::long_form();
+    const std::optional<tools::Canvas> before = FontMaker(recipe).render();
+    // Vietnamese capitals with two marks above reach higher than any text character.
+    recipe.table += L"\u1EA8\u1EC4";
+    const std::optional<tools::Canvas> after = FontMaker(recipe).render();
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(after->height(), before->height());
+    ASSERT_GT(after->width(), before->width());
+    int changed = 0;
+    for (int y = 0; y < before->height(); y++)
+        for (int x = 0; x < before->width(); x++)
+            changed += before->at(x, y) != after->at(x, y);
+    EXPECT_EQ(changed, 0) << "the glyphs of the shorter table are drawn as they were";
 }
 
 TEST(FontMaker, HeightOptionsAndHardEdges)

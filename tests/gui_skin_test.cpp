@@ -1,5 +1,6 @@
 #include "gui/GuiSkin.h"
 
+#include "graphics/GlyphTable.h"
 #include "support/SkinFolder.h"
 
 #include <gtest/gtest.h>
@@ -82,8 +83,8 @@ TEST_F(GuiSkinTest, ChangingTheSkinKeepsThePointersAndRereadsTheFiles)
 
     folder.write_skin("Other");
     fixture::write_bmp(folder.path("skins/Other/bg.bmp"), 20, 10, Rgb { 1, 2, 3 });
-    fixture::make_font_bmp(folder.path("skins/Other/gui_big.bmp"), std::vector<int>(144, 5), 14, FONT_SEPARATOR,
-        FONT_BG, BIG_INK);
+    fixture::make_font_bmp(folder.path("skins/Other/gui_big.bmp"), std::vector<int>(glyph_table::SHORT_SIZE, 5), 14,
+        FONT_SEPARATOR, FONT_BG, BIG_INK);
     GuiSkin::set_skin("Other");
 
     // Everything is released at once; a picture that was loaded is empty until asked for again.

@@ -7,6 +7,7 @@
 #include "data/Options.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
+#include "graphics/GlyphTable.h"
 #include "states/LoadingBar.h"
 #include "states/LoadingState.h"
 #include "support/ScreenFixture.h"
@@ -72,7 +73,7 @@ protected:
         loading = new LoadingState();
         world.add_state(loading, STATE_LOADING);
         // 99 lines and the empty one after the last line feed: 100 lines of 12 pixels, so with
-        // the 240-pixel page the last position is 960.
+        // the status line, on by default, the page holds 19 of them and the last top line is 81.
         world.write_file("book.txt", book(99));
     }
 
@@ -110,20 +111,20 @@ TEST_F(LoadingStateTest, LoadsFontAndDocumentThenHandsOverToTheReader)
 
 TEST_F(LoadingStateTest, RestoresThePositionTheHistoryHoldsForExactlyThisName)
 {
+    // The per cents of top lines 20, 40, 48 and 8 of the 81, as the reader writes them.
     struct Case {
         std::string history;
-        float percent;
-        int position;
+        int line;
     };
     const Case cases[] = {
-        { "25 book.txt\n", 25, 240 },
-        { "10 other.txt\n50 book.txt\n75 third.txt\n", 50, 480 },
+        { "24.6914 book.txt\n", 20 },
+        { "10 other.txt\n49.3827 book.txt\n75 third.txt\n", 40 },
         // Equal names: every match is applied, so the last one decides.
-        { "10 book.txt\n30 other.txt\n60 book.txt\n", 60, 576 },
-        { "60 book.txt\n30 other.txt\n10 book.txt\n", 10, 96 },
+        { "10 book.txt\n30 other.txt\n59.2593 book.txt\n", 48 },
+        { "59.2593 book.txt\n30 other.txt\n9.87654 book.txt\n", 8 },
         // Names are compared byte for byte.
-        { "50 BOOK.TXT\n40 ./book.txt\n30 book.txt \n", 0, 0 },
-        { "", 0, 0 },
+        { "50 BOOK.TXT\n40 ./book.txt\n30 book.txt \n", 0 },
+        { "", 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.history);
@@ -131,8 +132,31 @@ TEST_F(LoadingStateTest, RestoresThePositionTheHistoryHoldsForExactlyThisName)
         shared::plain_text_renderer->go_to_line(30);
         load(c.history);
         EXPECT_EQ(world.current_state(), STATE_READER);
-        EXPECT_EQ(shared::plain_text_renderer->get_position(), c.position);
-        EXPECT_NEAR(shared::text->get_percent(), c.percent, 0.01);
+        EXPECT_EQ(shared::plain_text_renderer->get_position(), c.line * DOC_H);
+        EXPECT_NEAR(shared::text->get_percent(), 100.0f * c.line / 81, 0.01);
+        shared::app->change_to_state(STATE_LOADING);
+        world.run_passes(1);
+    }
+}
+
+// The reader wrote the per cent for the page it showed, with or without the status line; the book
+// reopens at the line it was left at, even when the last page laid out had the other height.
+TEST_F(LoadingStateTest, ReopensAtTheTopLineLeftWithOrWithoutTheStatusLine)
+{
+    struct Case {
+        bool status;
+        int page_before;
+        const char* percent;
+    };
+    // Line 900 of 1000: the per cent of 900 / (1000 - 19) and of 900 / (1000 - 20).
+    const Case cases[] = { { true, 240, "91.7431" }, { false, 228, "91.8367" } };
+    world.write_file("book.txt", book(999));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        shared::options->set_showstatus(c.status);
+        shared::text->set_viewport_height(c.page_before);
+        load(std::string(c.percent) + " book.txt\n");
+        EXPECT_EQ(shared::plain_text_renderer->get_position(), 900 * DOC_H);
         shared::app->change_to_state(STATE_LOADING);
         world.run_passes(1);
     }
@@ -140,7 +164,8 @@ TEST_F(LoadingStateTest, RestoresThePositionTheHistoryHoldsForExactlyThisName)
 
 TEST_F(LoadingStateTest, EveryVisitReloadsTheFontTheOptionsName)
 {
-    fixture::make_font_bmp(world.path("fonts/Tall.bmp"), std::vector<int>(144, 3), 20, SEPARATOR, PAGE, DOC_INK);
+    fixture::make_font_bmp(world.path("fonts/Tall.bmp"), std::vector<int>(glyph_table::SHORT_SIZE, 3), 20, SEPARATOR, PAGE,
+        DOC_INK);
     load("");
     ASSERT_EQ(shared::text_font->get_height(), DOC_H);
 
@@ -150,9 +175,10 @@ TEST_F(LoadingStateTest, EveryVisitReloadsTheFontTheOptionsName)
 
     EXPECT_EQ(world.current_state(), STATE_READER);
     EXPECT_EQ(shared::text_font->get_height(), 20);
-    // The document was laid out again in the new font: 100 lines of 20 pixels, less one page.
+    // The document was laid out again in the new font: 100 lines of 20 pixels, of which the page
+    // above the status line holds 11.
     shared::text->go_to_percent(100);
-    EXPECT_EQ(shared::plain_text_renderer->get_position(), 100 * 20 - 240);
+    EXPECT_EQ(shared::plain_text_renderer->get_position(), (100 - 11) * 20);
 }
 
 TEST_F(LoadingStateTest, ButtonsPressedDuringTheLoadAreIgnored)

@@ -31,7 +31,8 @@ std::vector<std::string> join(const std::string& book, int width)
 {
     JoinedText out(book);
     const wrap_rule::Wrapping wrapping = { width, false };
-    ParagraphJoiner joiner(reinterpret_cast<const unsigned char*>(book.data()), false, wrapping, out);
+    std::vector<TextSpan> spans;
+    ParagraphJoiner joiner(reinterpret_cast<const unsigned char*>(book.data()), false, wrapping, out, spans);
     size_t begin = 0;
     for (;;) {
         const size_t feed = book.find('\n', begin);

@@ -12,6 +12,7 @@
 #include "text/Text.h"
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace screen_fixture;
@@ -33,7 +34,7 @@ protected:
     }
 
     // Lays out a document of 99 short lines (100 laid-out lines with the empty last one), as the
-    // loading screen does; the last position is 100 * 12 - 240 = 960.
+    // loading screen does; with the status line the last position is (100 - 19) * 12 = 972.
     void open(const std::string& name)
     {
         std::string text;
@@ -239,7 +240,7 @@ TEST_F(ReaderStateTest, StartRecordsTheShownPercentageInTheHistoryAndReturnsToTh
     shared::history->load();
     shared::text->go_to_line(30);
     world.run_passes(1, STATE_READER);
-    ASSERT_FLOAT_EQ(shared::text->get_percent(), 37.5f);
+    ASSERT_FLOAT_EQ(shared::text->get_percent(), 100.0f * 30 / 81);
 
     ScreenWorld::push_key(SDLK_RETURN);
     world.run_passes(1);
@@ -247,8 +248,25 @@ TEST_F(ReaderStateTest, StartRecordsTheShownPercentageInTheHistoryAndReturnsToTh
     EXPECT_EQ(world.current_state(), STATE_MENU);
     ASSERT_EQ(shared::history->get_item_count(), 2);
     EXPECT_EQ(shared::history->get_item_filename(1), "book.txt");
-    EXPECT_FLOAT_EQ(shared::history->get_item_percent(1), 37.5f);
-    EXPECT_EQ(world.read_file("history.dat"), "12 other.txt\n37.5 book.txt\n");
+    EXPECT_FLOAT_EQ(shared::history->get_item_percent(1), 37.037f);
+    EXPECT_EQ(world.read_file("history.dat"), "12 other.txt\n37.037 book.txt\n");
+}
+
+// A book cut short while it is on screen (copied over, its card taken out) ends neither the program
+// nor the history's entry: the reader goes back to the file list at the next page it draws.
+TEST_F(ReaderStateTest, BookCutShortWhileShownGoesBackToTheFileListWritingNothing)
+{
+    world.write_file("history.dat", "80 book.txt\n");
+    shared::history->load();
+    world.run_passes(1, STATE_READER);
+    ASSERT_EQ(world.current_state(), STATE_READER);
+    ASSERT_EQ(truncate(world.path("book.txt").c_str(), 0), 0);
+
+    ScreenWorld::hold_pad(BUTTON_R);
+    world.run_passes(2);
+    EXPECT_EQ(world.current_state(), STATE_SELECTOR);
+    EXPECT_TRUE(shared::text->book_lost());
+    EXPECT_EQ(world.read_file("history.dat"), "80 book.txt\n");
 }
 
 TEST_F(ReaderStateTest, OtherButtonPressesDoNothing)

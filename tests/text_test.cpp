@@ -494,6 +494,53 @@ TEST_F(BigBookTest, BookBiggerThanTheAddressSpaceOpensAsFarAsItFits)
     EXPECT_NE(read_file(dir.file("errors.txt")).find("Not enough memory for all of"), std::string::npos);
 }
 
+void cut_file_short(void* path, size_t, size_t)
+{
+    truncate(static_cast<const std::string*>(path)->c_str(), 0);
+}
+
+// A book whose file is cut short while it is open (copied over, saved in place, its card taken out)
+// never ends the program: what was drawn stays, nothing more of the book is read, and it is said.
+TEST_F(TextTest, BookCutShortWhileOpenIsClosedWithoutACrash)
+{
+    std::string book;
+    for (int k = 0; k < 20000; k++)
+        book += "line " + std::to_string(k) + "\n";
+    const std::string path = dir.file("book.txt");
+    SDL_Surface* canvas = fixture::make_canvas(320, 240, fixture::BLACK);
+
+    // Cut while it is shown: the next page drawn is the first to find its bytes gone.
+    load(book);
+    text.render(canvas);
+    ASSERT_FALSE(text.book_lost());
+    ASSERT_EQ(truncate(path.c_str(), 0), 0);
+    testing::internal::CaptureStderr();
+    text.go_to_percent(50.0f);
+    text.render(canvas);
+    text.next_page();
+    text.render(canvas);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), path + " was cut short while it was read: it is closed\n");
+    EXPECT_TRUE(text.book_lost());
+    EXPECT_EQ(renderer.get_line(renderer.get_line_count() / 2)->get_count(), 0);
+
+    // Cut while it is laid out, read page by page as the loading screen has it.
+    write_file(path, book);
+    std::string cut_path = path;
+    text.set_progress(cut_file_short, &cut_path);
+    testing::internal::CaptureStderr();
+    text.load();
+    text.set_progress(nullptr, nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), path + " was cut short while it was read: it is closed\n");
+    EXPECT_TRUE(text.book_lost());
+    text.render(canvas);
+
+    // The next load starts afresh.
+    load("a\nb");
+    EXPECT_FALSE(text.book_lost());
+    EXPECT_EQ(all_lines(renderer), (std::vector<std::u16string> { u"a", u"b" }));
+    SDL_FreeSurface(canvas);
+}
+
 // A file of `size` bytes that holds `pieces` at their offsets and nothing (a hole) elsewhere; false
 // when the file system cannot hold it without writing the holes out.
 struct Piece {

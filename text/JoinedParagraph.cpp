@@ -37,27 +37,26 @@ void JoinedParagraph::lay_out(LineBreaker& breaker, LineIndex& index, const unsi
     }
     const uint32_t end = at - 1;
 
+    // Also when the layout runs out of memory, the lines it made point into the book. No object
+    // here needs destroying, as a bus error may leave this frame by a jump.
     const int first = index.count();
-    struct MoveBack {
-        MoveBack(LineIndex& index, int first, const TextSpan* spans, const uint32_t* starts, int count)
-            : index(index), first(first), spans(spans), starts(starts), count(count) { }
-        // Also when the layout runs out of memory, the lines it made point into the book.
-        ~MoveBack()
-        {
-            int span = 0;
-            for (int line = first; line < index.count(); line++) {
-                const LineEntry entry = index.at(line);
-                const uint32_t start = book_offset(entry.start(), spans, starts, count, span);
-                index.set_span(line, start, book_offset(entry.end(), spans, starts, count, span));
-            }
-        }
-        LineIndex& index;
-        int first;
-        const TextSpan* spans;
-        const uint32_t* starts;
-        int count;
-    } move_back(index, first, spans, &starts[0], count);
-    breaker.lay_out(&joined[0], 0, end, indent);
+    try {
+        breaker.lay_out(&joined[0], 0, end, indent);
+    } catch (...) {
+        move_back(index, first, spans, count);
+        throw;
+    }
+    move_back(index, first, spans, count);
+}
+
+void JoinedParagraph::move_back(LineIndex& index, int first, const TextSpan* spans, int count) const
+{
+    int span = 0;
+    for (int line = first; line < index.count(); line++) {
+        const LineEntry entry = index.at(line);
+        const uint32_t start = book_offset(entry.start(), spans, &starts[0], count, span);
+        index.set_span(line, start, book_offset(entry.end(), spans, &starts[0], count, span));
+    }
 }
 
 void JoinedParagraph::release()

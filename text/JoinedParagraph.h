@@ -22,6 +22,9 @@ public:
     void release();
 
 private:
+    // Moves the offsets of lines `first` on from the joined text back into the book.
+    void move_back(LineIndex& index, int first, const TextSpan* spans, int count) const;
+
     JoinedParagraph(const JoinedParagraph&);
     JoinedParagraph& operator=(const JoinedParagraph&);
 

@@ -3,15 +3,17 @@
 #include <string.h>
 
 ParagraphJoiner::ParagraphJoiner(const unsigned char* bytes, bool utf8, const wrap_rule::Wrapping& wrapping,
-    ParagraphSink& sink)
+    ParagraphSink& sink, std::vector<TextSpan>& spans)
     : bytes(bytes)
     , utf8(utf8)
     , wrapping(wrapping)
     , sink(sink)
+    , spans(spans)
     , last()
     , last_may_go_on(false)
     , paragraph_bytes(0)
 {
+    spans.clear();
 }
 
 void ParagraphJoiner::add_line(uint32_t begin, uint32_t end)

@@ -11,10 +11,10 @@ struct TextSpan {
     uint32_t end;
 };
 
-// Is handed each paragraph of a book, in order.
+// Is handed each paragraph of a book, in order. It declares no destructor, so that it has nothing to
+// destroy: a sink lives on a frame that a bus error in a cut-short book leaves by a jump.
 class ParagraphSink {
 public:
-    virtual ~ParagraphSink() { }
     // The paragraph is spans[0, count): its first source line as it is, then the lines it goes on
     // in, each without the blanks it begins with; every span but the last ends without its closing
     // blanks and carriage return. Joined, the spans are separated by one blank.
@@ -22,7 +22,9 @@ public:
 };
 
 // Groups the source lines of a wrapped book into paragraphs by the wrap rule. Lines are handed in
-// one at a time; a paragraph is handed on once the line after it shows that it has ended.
+// one at a time; a paragraph is handed on once the line after it shows that it has ended. The
+// paragraph's spans are kept in storage its caller owns, so that the joiner itself has nothing to
+// destroy (see ParagraphSink).
 class ParagraphJoiner {
 public:
     // Paragraphs are cut after this many bytes, so that laying one out never needs much memory.
@@ -30,7 +32,8 @@ public:
 
     // `wrapping` is how the book is wrapped (wrap_rule::find_wrapping); a width of 0 hands on each
     // line alone.
-    ParagraphJoiner(const unsigned char* bytes, bool utf8, const wrap_rule::Wrapping& wrapping, ParagraphSink& sink);
+    ParagraphJoiner(const unsigned char* bytes, bool utf8, const wrap_rule::Wrapping& wrapping, ParagraphSink& sink,
+        std::vector<TextSpan>& spans);
 
     // The next source line, bytes[begin, end), up to its line feed.
     void add_line(uint32_t begin, uint32_t end);
@@ -45,7 +48,7 @@ private:
     bool utf8;
     wrap_rule::Wrapping wrapping;
     ParagraphSink& sink;
-    std::vector<TextSpan> spans;
+    std::vector<TextSpan>& spans;
     // The shape of the paragraph's last line, and whether that line may go on at all (a line with
     // a zero byte ends there).
     wrap_rule::LineShape last;

@@ -5,6 +5,7 @@
 #include "graphics/BitmapFont.h"
 #include "graphics/Encoding.h"
 #include "graphics/Unicode.h"
+#include "text/BusErrorGuard.h"
 #include "text/LineBreaker.h"
 #include "text/ParagraphJoiner.h"
 #include "text/Saturate.h"
@@ -78,6 +79,7 @@ PlainTextRenderer::PlainTextRenderer(Options* options)
     , paragraphs(0)
     , wrapping()
     , joining()
+    , lost(false)
 {
     reset();
 }
@@ -87,6 +89,7 @@ void PlainTextRenderer::reset()
     index.clear();
     text.clear();
     joined.release();
+    std::vector<TextSpan>().swap(paragraph_spans);
     wrapping = wrap_rule::Wrapping();
     joining = wrap_rule::Wrapping();
     shown.show(NULL, 0, false);
@@ -104,6 +107,7 @@ void PlainTextRenderer::reset()
     LineInfo::set_justify(layout.justify);
 
     position = 0;
+    lost = false;
     fit_page();
 }
 
@@ -133,19 +137,21 @@ void PlainTextRenderer::add_book(BookBytes& book, int encoding)
         text.swap(book);
     else
         text.append(reinterpret_cast<const char*>(book.data()), book.size());
-    // Whether the book is wrapped is found from a few stretches of it, whatever the setting, so that
-    // the reader can tell; its lines are joined only when asked.
-    if (from == 0) {
-        wrapping = wrap_rule::find_wrapping(text.data(), text.size(), encoding == ENCODING_UTF8);
-        joining = joins_paragraphs() ? wrapping : wrap_rule::Wrapping();
-    }
+    LayoutRequest request = { this, from, encoding };
     try {
-        lay_out_from(from, encoding);
+        if (!BusErrorGuard::run(lay_out_guarded, &request))
+            lost = true;
     } catch (const std::bad_alloc&) {
         fit_scroll_range();
         throw;
     }
     fit_scroll_range();
+}
+
+void PlainTextRenderer::lay_out_guarded(void* request)
+{
+    const LayoutRequest* layout = static_cast<const LayoutRequest*>(request);
+    layout->renderer->lay_out_from(layout->from, layout->encoding);
 }
 
 void PlainTextRenderer::lay_out_from(size_t from, int encoding)
@@ -161,8 +167,14 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
     size_t begin = from;
     // No line feed lies between begin and searched.
     size_t searched = from;
+    // Whether the book is wrapped is found from a few stretches of it, whatever the setting, so that
+    // the reader can tell; its lines are joined only when asked.
+    if (from == 0) {
+        wrapping = wrap_rule::find_wrapping(text.data(), size, encoding == ENCODING_UTF8);
+        joining = joins_paragraphs() ? wrapping : wrap_rule::Wrapping();
+    }
     Paragraphs to_renderer(*this, breaker);
-    ParagraphJoiner joiner(text.data(), encoding == ENCODING_UTF8, joining, to_renderer);
+    ParagraphJoiner joiner(text.data(), encoding == ENCODING_UTF8, joining, to_renderer, paragraph_spans);
     for (;;) {
         const void* feed = stretch_end > searched ? std::memchr(bytes + searched, '\n', stretch_end - searched) : NULL;
         if (!feed && stretch_end < size) {
@@ -262,9 +274,24 @@ bool PlainTextRenderer::show(int line) const
 
 const LineInfo* PlainTextRenderer::get_line(int index) const
 {
-    if (!show(index))
+    DrawRequest request = { this, NULL, index, false };
+    if (!lost && !BusErrorGuard::run(show_guarded, &request))
+        lost = true;
+    if (!request.shown)
         shown.show(NULL, 0, false);
     return &shown;
+}
+
+void PlainTextRenderer::show_guarded(void* request)
+{
+    DrawRequest* draw = static_cast<DrawRequest*>(request);
+    draw->shown = draw->renderer->show(draw->line);
+}
+
+void PlainTextRenderer::draw_guarded(void* request)
+{
+    const DrawRequest* draw = static_cast<const DrawRequest*>(request);
+    draw->renderer->draw_lines(draw->target);
 }
 
 void PlainTextRenderer::set_viewport_height(int height)
@@ -286,11 +313,19 @@ void PlainTextRenderer::render(SDL_Surface* target)
     if (font)
         bg = font->get_bg_color();
     SDL_FillRect(target, NULL, SDL_MapRGB(target->format, bg.r, bg.g, bg.b));
-    int h = font ? font->get_height() : 0;
+    DrawRequest request = { this, target, 0, false };
+    // A book whose bytes went away shows what was drawn before they did, and then nothing.
+    if (!lost && !BusErrorGuard::run(draw_guarded, &request))
+        lost = true;
+}
+
+void PlainTextRenderer::draw_lines(SDL_Surface* target) const
+{
+    const int h = font ? font->get_height() : 0;
     if (h == 0)
         return;
     int i = position / h;
-    int x = layout.margin >> 1;
+    const int x = layout.margin >> 1;
     for (int y = 0; y + h <= viewport_height && i >= 0 && i < index.count(); y += h, i++) {
         // A line too long to decode in the memory left is not drawn.
         if (show(i))

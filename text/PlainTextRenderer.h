@@ -44,6 +44,7 @@ public:
     int get_line_count() const { return index.count(); }
     // Laid-out line `index` with its characters; valid until the next call or the next draw.
     const LineInfo* get_line(int index) const;
+    bool book_lost() const { return lost; }
 
 private:
     class Paragraphs;
@@ -58,6 +59,23 @@ private:
         bool justify;
         bool indent;
     };
+
+    // Readings of the book's bytes, each run so that the bytes going away ends only the reading.
+    struct LayoutRequest {
+        PlainTextRenderer* renderer;
+        size_t from;
+        int encoding;
+    };
+    struct DrawRequest {
+        const PlainTextRenderer* renderer;
+        SDL_Surface* target;
+        int line;
+        bool shown;
+    };
+    static void lay_out_guarded(void* request);
+    static void draw_guarded(void* request);
+    static void show_guarded(void* request);
+    void draw_lines(SDL_Surface* target) const;
 
     // Lays out the source lines in the kept bytes from `from` to their end.
     void lay_out_from(size_t from, int encoding);
@@ -89,7 +107,10 @@ private:
     wrap_rule::Wrapping wrapping;
     wrap_rule::Wrapping joining;
     JoinedParagraph joined;
+    std::vector<TextSpan> paragraph_spans;
     // The line being drawn or handed out, with room for its characters, reused line after line.
     mutable LineInfo shown;
     mutable std::vector<CharInfo> shown_chars;
+    // The book's bytes went away while they were read.
+    mutable bool lost;
 };

@@ -113,7 +113,9 @@ void Text::load()
     renderer->set_progress(LoadProgress());
     if (progress.report)
         progress.report(progress.user, total, total);
-    if (!whole)
+    if (renderer->book_lost())
+        tell_lost();
+    else if (!whole)
         std::fprintf(stderr, "Not enough memory for all of %s: only its beginning is shown\n", filename.c_str());
     else if (read == BookBytes::READ_TOO_LONG)
         std::fprintf(stderr, "%s is too long: only its first 1 GiB is shown\n", filename.c_str());
@@ -127,7 +129,20 @@ void Text::reload()
 
 void Text::render(SDL_Surface* target)
 {
+    const bool lost_before = renderer->book_lost();
     renderer->render(target);
+    if (!lost_before && renderer->book_lost())
+        tell_lost();
+}
+
+bool Text::book_lost() const
+{
+    return renderer && renderer->book_lost();
+}
+
+void Text::tell_lost() const
+{
+    std::fprintf(stderr, "%s was cut short while it was read: it is closed\n", filename.c_str());
 }
 
 void Text::next_line()

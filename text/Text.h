@@ -35,6 +35,8 @@ public:
     void go_to_line(unsigned long line);
     void go_to_percent(float percent);
     float get_percent();
+    // Whether the file was cut short while it was read: the rest of the document is gone.
+    bool book_lost() const;
     const char* get_filename() const { return filename.c_str(); }
     std::string get_filename_string() const { return filename; }
     int get_encoding() const { return encoding; }
@@ -49,6 +51,8 @@ public:
     bool is_wrapped() const;
 
 private:
+    void tell_lost() const;
+
     TextRenderer* renderer;
     BookChoices* book_choices;
     std::string filename;

@@ -29,6 +29,9 @@ public:
     virtual void go_to_line(unsigned long line) = 0;
     virtual void go_to_percent(float percent) = 0;
     virtual float get_percent() = 0;
+    // Whether the document's file was cut short while its bytes were read, leaving nothing more
+    // of it to show until the next load.
+    virtual bool book_lost() const { return false; }
 
     // Whether the next book's wrapped lines are joined into paragraphs: a BookChoices::Paragraphs
     // value, PARAGRAPHS_AS_SET leaving it to the setting. This one always keeps its lines.

@@ -1,7 +1,6 @@
 #include "text/WrapRule.h"
 
 #include <string.h>
-#include <vector>
 
 namespace wrap_rule {
 
@@ -47,16 +46,11 @@ bool ends_sentence(const unsigned char* bytes, size_t begin, size_t end, bool ut
 // What the stretches of a book show, by length: counts[n] holds the long lines of n characters,
 // counts[MAX_WIDTH] those of MAX_WIDTH or more; followed[n] those of them followed by a line that
 // is not empty, and followed_blank_ends[n] those of these that end with a blank.
+// Plain arrays: the finding runs where a bus error may leave it by a jump, with nothing to destroy.
 struct LineCounts {
-    LineCounts()
-        : counts(MAX_WIDTH + 1, 0)
-        , followed(MAX_WIDTH + 1, 0)
-        , followed_blank_ends(MAX_WIDTH + 1, 0)
-    {
-    }
-    std::vector<int> counts;
-    std::vector<int> followed;
-    std::vector<int> followed_blank_ends;
+    int counts[MAX_WIDTH + 1];
+    int followed[MAX_WIDTH + 1];
+    int followed_blank_ends[MAX_WIDTH + 1];
 };
 
 int slot(int length)
@@ -130,6 +124,7 @@ size_t trimmed_end(const unsigned char* bytes, size_t begin, size_t end)
 Wrapping find_wrapping(const unsigned char* bytes, size_t size, bool utf8)
 {
     LineCounts found;
+    memset(&found, 0, sizeof found);
     if (size <= STRETCHES * STRETCH_BYTES) {
         count_lines(bytes, size, 0, size, utf8, found);
     } else {
@@ -138,7 +133,7 @@ Wrapping find_wrapping(const unsigned char* bytes, size_t size, bool utf8)
             count_lines(bytes, size, begin, begin + STRETCH_BYTES, utf8, found);
         }
     }
-    const std::vector<int>& counts = found.counts;
+    const int* counts = found.counts;
     Wrapping none = { 0, false };
     int total = 0;
     for (int n = LONG_LINE; n <= MAX_WIDTH; n++)

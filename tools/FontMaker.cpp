@@ -81,16 +81,15 @@ struct LineBox {
     int baseline;
 };
 
-// The letters' ink decides the height: the highest accent above the baseline, the deepest descender
-// below. Extra rows are shared above and below the letters; missing rows are taken from the top,
-// where only the accents of capitals reach, so descenders stay whole.
-LineBox line_box(TTF_Font* font, const std::wstring& table, const FontRecipe& recipe)
+// The ink of the text characters every font has decides the height: the highest accent above the
+// baseline, the deepest descender below. Characters added to the table later are cut to that box, so
+// the line does not grow with the table. Extra rows are shared above and below the letters; missing
+// rows are taken from the top, where only the accents of capitals reach, so descenders stay whole.
+LineBox line_box(TTF_Font* font, const FontRecipe& recipe)
 {
     int above = 0;
     int below = 0;
-    for (wchar_t c : table) {
-        if (ButtonPainter::is_button(c))
-            continue;
+    for (wchar_t c : glyph_table::short_form()) {
         GlyphMetrics m = metrics_of(font, c);
         above = std::max(above, m.max_y);
         below = std::max(below, -m.min_y);
@@ -167,8 +166,8 @@ std::optional<Canvas> FontMaker::render()
 
 std::optional<Canvas> FontMaker::render_with(TTF_Font* font)
 {
-    const std::wstring& table = recipe.long_table ? glyph_table::long_form() : glyph_table::short_form();
-    const LineBox line = line_box(font, table, recipe);
+    const std::wstring& table = recipe.table;
+    const LineBox line = line_box(font, recipe);
     if (line.height < 2) {
         message = "the image must be at least 2 pixels high";
         return std::nullopt;
@@ -176,7 +175,8 @@ std::optional<Canvas> FontMaker::render_with(TTF_Font* font)
     std::string button_ttf = recipe.button_ttf.empty() ? recipe.ttf_path : recipe.button_ttf;
     ButtonPainter buttons(button_ttf, line.height, recipe.button_face.value_or(recipe.ink),
         recipe.button_label.value_or(recipe.paper));
-    if (recipe.long_table && !buttons.has_labels()) {
+    const bool any_button = std::any_of(table.begin(), table.end(), ButtonPainter::is_button);
+    if (any_button && !buttons.has_labels()) {
         message = "cannot open " + button_ttf + ": " + TTF_GetError();
         return std::nullopt;
     }

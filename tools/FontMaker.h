@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/GlyphTable.h"
 #include "tools/Canvas.h"
 #include <SDL_ttf.h>
 #include <optional>
@@ -12,9 +13,9 @@ struct FontRecipe {
     int size { 12 };                        // pixel size handed to TTF_OpenFont
     tools::Rgb ink { 0, 0, 0 };
     tools::Rgb paper { 255, 255, 255 };     // the image's background colour: the page behind the text
-    bool long_table { false };              // add the 14 button pictures after the 144 text characters
+    std::wstring table { glyph_table::short_form() }; // the characters of the glyphs, left to right
     bool antialias { true };
-    int height { 0 };                       // image height; 0 makes it as tall as the table's letters need
+    int height { 0 };                       // image height; 0 makes it as tall as the text characters need
     int leading { 0 };                      // extra rows added to that natural height
     std::string button_ttf;                 // font of the letters on the button pictures; empty: ttf_path
     std::optional<tools::Rgb> button_face;  // colour of the button pictures; default: ink

@@ -1,4 +1,5 @@
 // fontmaker: renders a TrueType font into a font image for vellum.
+#include "graphics/GlyphTable.h"
 #include "tools/FontMaker.h"
 #include "tools/ToolArgs.h"
 
@@ -9,7 +10,8 @@ static void usage()
 {
     std::fprintf(stderr,
         "usage: fontmaker [options] --out image.bmp font.ttf\n"
-        "  --table short|long    144 text characters, or those and the 14 button pictures (default short)\n"
+        "  --table short|long    the text characters, or the whole table: those, the 14 button pictures\n"
+        "                        and the characters added after them (default short)\n"
         "  --size N              pixel size of the TrueType font (default 12)\n"
         "  --fg r,g,b            ink colour (default 0,0,0)\n"
         "  --bg r,g,b            background (page) colour (default 255,255,255)\n"
@@ -43,7 +45,7 @@ Taker optional_colour(std::optional<tools::Rgb>* into)
 std::vector<tool_args::Option> options(FontRecipe* recipe, std::string* out)
 {
     auto table = [=](const std::string& value) {
-        recipe->long_table = value == "long";
+        recipe->table = value == "long" ? glyph_table::long_form() : glyph_table::short_form();
         return value == "short" || value == "long";
     };
     auto no_antialias = [=](const std::string&) {

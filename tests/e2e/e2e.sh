@@ -28,9 +28,12 @@ pass() { echo "ok: $*"; }
 # books/ lists as "..", "sub", "tale.txt"; books/sub as "..", "bytes.txt".
 cp -r "$run_dir/vellum" "$run_dir/fonts" "$run_dir/skins" "$run_dir/lang" "$work/"
 mkdir -p "$work/books/sub"
-for i in $(seq 1 400); do
-  echo "Línea $i: érase una vez un lector que leía páginas y más páginas, sin cansarse jamás de pasar hojas."
-done > "$work/books/tale.txt"
+write_tale() {
+  for i in $(seq 1 400); do
+    echo "Línea $i: érase una vez un lector que leía páginas y más páginas, sin cansarse jamás de pasar hojas."
+  done > "$work/books/tale.txt"
+}
+write_tale
 every_byte() { for i in $(seq 0 255); do printf "\\$(printf '%03o' "$i")"; done; }
 for _ in 1 2 3 4; do every_byte; done > "$work/books/sub/bytes.txt"
 echo "$work/books" > "$work/path.cfg"
@@ -156,6 +159,31 @@ alive "opening a file with every byte value"
 shot 12-reader-bytes
 key Return
 grep -q "bytes.txt" history.dat && pass "the file of every byte value was read and left" || fail "bytes.txt not in the history"
+
+# --- a book cut short while it is on screen: the reader goes back to the file list, still running,
+# and the history keeps the book's entry
+key Down b
+key Down a b
+sleep 1
+alive "reopening tale.txt from the history"
+shot 13-reader-before-the-cut
+history_before="$(md5sum < history.dat)"
+: > "$work/books/tale.txt"
+key r
+sleep 0.5
+alive "turning a page of a book cut short"
+shot 14-after-the-cut
+grep -q "tale.txt was cut short while it was read" "$artifacts/stderr.txt" \
+  && pass "the reader said the book was cut short" || fail "no word of the cut: $(cat "$artifacts/stderr.txt")"
+[ "$(md5sum < history.dat)" = "$history_before" ] && pass "history.dat kept the book's entry" \
+  || fail "history.dat changed: $(cat history.dat)"
+# The file list's help line along the bottom, as the file list showed it before.
+differing="$(compare -metric AE "$artifacts/11-selector-again.png[320x20+0+220]" \
+  "$artifacts/14-after-the-cut.png[320x20+0+220]" null: 2>&1 || true)"
+[ "$differing" = 0 ] && pass "the reader went back to the file list" \
+  || fail "after the cut the screen is no file list ($differing pixels of its help line differ)"
+key Return
+write_tale
 
 # --- quit from the menu
 key Down Down Down b

@@ -1,5 +1,7 @@
 #include "FuzzSupport.h"
 
+#include "graphics/GlyphTable.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -107,8 +109,8 @@ void write_skin(const std::string& name)
 {
     const std::string folder = "skins/" + name + "/";
     write_file(folder + "gui_color.cfg", "200 100 50\n");
-    write_font_bmp(folder + "gui_small.bmp", std::vector<int>(158, 4), 8);
-    write_font_bmp(folder + "gui_big.bmp", std::vector<int>(144, 6), 12);
+    write_font_bmp(folder + "gui_small.bmp", std::vector<int>(glyph_table::LONG_SIZE, 4), 8);
+    write_font_bmp(folder + "gui_big.bmp", std::vector<int>(glyph_table::SHORT_SIZE, 6), 12);
     const char* pictures[] = { "bg.bmp", "arrow_up.bmp", "arrow_down.bmp", "check_on.bmp", "check_off.bmp",
         "icon_text.bmp", "icon_binary.bmp", "icon_folder.bmp" };
     for (const char* picture : pictures) {

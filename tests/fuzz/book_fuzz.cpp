@@ -2,8 +2,9 @@
 // choose, and drawn on the 16-bit screen after each of the moves the next bytes choose.
 //
 // Input: byte 0 = flags (bit 0 UTF-8, bit 1 justify, bit 2 indent, bits 3-4 font, bit 5 room for
-// the status line), byte 1 = margin (0 to 249, or
-// one of six at and near the int limits), bytes 2-7 = six moves, the rest = the book.
+// the status line, bit 6 the file cut short to 32 times byte 7 bytes after the first draw, as when
+// it is copied over while it is read), byte 1 = margin (0 to 249, or one of six at and near the
+// int limits), bytes 2-7 = six moves, the rest = the book.
 #include "FuzzSupport.h"
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
@@ -12,6 +13,7 @@
 #include "text/Text.h"
 
 #include <climits>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -31,15 +33,15 @@ BitmapFont* fonts[FONTS];
 void make_fonts()
 {
     std::vector<int> varied;
-    for (int k = 0; k < 144; k++)
+    for (int k = 0; k < glyph_table::SHORT_SIZE; k++)
         varied.push_back(1 + (k * 7) % 9);
     fuzz_support::write_font_bmp("varied.bmp", varied, 11);
-    std::vector<int> wide(144, 6);
-    for (int k = 0; k < 144; k += 10)
+    std::vector<int> wide(glyph_table::SHORT_SIZE, 6);
+    for (int k = 0; k < glyph_table::SHORT_SIZE; k += 10)
         wide[k] = 330;
     fuzz_support::write_font_bmp("wide.bmp", wide, 9);
-    fuzz_support::write_font_bmp("thin.bmp", std::vector<int>(144, 1), 3);
-    fuzz_support::write_font_bmp("tall.bmp", std::vector<int>(144, 5), 250);
+    fuzz_support::write_font_bmp("thin.bmp", std::vector<int>(glyph_table::SHORT_SIZE, 1), 3);
+    fuzz_support::write_font_bmp("tall.bmp", std::vector<int>(glyph_table::SHORT_SIZE, 5), 250);
     const char* files[FONTS] = { "varied.bmp", "wide.bmp", "thin.bmp", "tall.bmp" };
     for (int i = 0; i < FONTS; i++) {
         fonts[i] = new BitmapFont();
@@ -112,6 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     SDL_Surface* screen = fuzz_support::screen();
     text.render(screen);
+    if (header[0] & 64)
+        fuzz_support::require(truncate("book.txt", static_cast<off_t>(header[7]) * 32) == 0, "the book is cut short");
     for (size_t i = 2; i < HEADER; i++) {
         move(text, header[i]);
         text.render(screen);

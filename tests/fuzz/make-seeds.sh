@@ -9,7 +9,7 @@ fontmaker="$2"
 ttf_dir="${3:-/usr/share/fonts/truetype/dejavu}"
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 rm -rf "$out"
-for target in bmp_picture bmp_font unicode book options history language skin_colour path_cfg clock_request; do
+for target in bmp_picture bmp_font unicode book layout_equivalence options history language skin_colour path_cfg clock_request; do
   mkdir -p "$out/$target"
 done
 
@@ -49,6 +49,17 @@ for file in "$text"/*; do
 done
 { printf '\x0b\x14\x02\x02\x02\x03\x00\x01'; printf 'word %.0s' $(seq 1 200); } >"$book/one-paragraph.txt"
 { printf '\x19\x00\x02\x01\x04\x05\x06\x00'; printf 'Line\n\n\tTabbed\r\n'; } >"$book/tall-font.txt"
+{ printf '\x40\x00\x02\x02\x02\x03\x00\x50'; printf 'line %.0s\n' $(seq 1 1500); } >"$book/cut-short-while-open.txt"
+
+# Both layouts: three bytes of encoding, indentation, column and font, then the text.
+both="$out/layout_equivalence"
+n=0
+for file in "$text"/*; do
+  n=$((n + 1))
+  { printf '\x01\x38\x00'; head -c 3000 "$file"; } >"$both/utf8-cycling-$n.txt"
+  { printf '\x02\x52\x02'; head -c 3000 "$file"; } >"$both/latin1-indent-varied-$n.txt"
+done
+{ printf '\x01\x22\x01'; printf 'a\xc0\x20bb \xc0\xa0cc\xe0\x80\xa0dd  \xc0\x20 ee\n'; } >"$both/malformed-spaces.txt"
 
 # Options: as written with every default, on one line, cut short, and as reading.cfg lines.
 opt="$out/options"

@@ -11,14 +11,14 @@ top="$(cd "$(dirname "$0")/../.." && pwd)"
 seconds="${1:-30}"
 shift || true
 build="${FUZZ_BUILD:-$top/build-fuzz}"
-all=(bmp_picture bmp_font unicode book options history language skin_colour path_cfg clock_request)
+all=(bmp_picture bmp_font unicode book layout_equivalence options history language skin_colour path_cfg clock_request)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 
 max_len() {
   case "$1" in
     bmp_font) echo 16384 ;;
-    book) echo 8192 ;;
+    book | layout_equivalence) echo 8192 ;;
     bmp_picture | unicode | language) echo 4096 ;;
     history) echo 2048 ;;
     options | path_cfg) echo 512 ;;
@@ -29,7 +29,7 @@ max_len() {
 dictionary() {
   case "$1" in
     bmp_picture | bmp_font) echo bmp ;;
-    unicode | book | language | path_cfg) echo text ;;
+    unicode | book | layout_equivalence | language | path_cfg) echo text ;;
     *) echo numbers ;;
   esac
 }

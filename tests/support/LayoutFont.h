@@ -7,7 +7,7 @@
 class BitmapFont;
 class LineInfo;
 
-// Document fonts for layout tests: every glyph of the 144-character table the same size,
+// Document fonts for layout tests: every glyph of the short table the same size,
 // each inked in a colour of its own so that a drawn page can be read back character by character.
 namespace layout_font {
 

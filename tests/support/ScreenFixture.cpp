@@ -10,6 +10,7 @@
 #include "data/Options.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
+#include "graphics/GlyphTable.h"
 #include "gui/GuiSkin.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
@@ -30,10 +31,6 @@ const char* const NAME = "Test";
 std::string lang_line(int id) { return "T" + std::to_string(id); }
 
 namespace {
-
-constexpr int SMALL_GLYPHS = 158;
-constexpr int BIG_GLYPHS = 144;
-constexpr int DOC_GLYPHS = 144;
 
 // Held buttons and the clock handed to the reader through the input seam.
 struct FakeInput {
@@ -134,10 +131,10 @@ void ScreenWorld::write_skin() const
     const std::string skin = std::string("skins/") + NAME + "/";
     make_dir(skin);
     write_picture(path(skin + "bg.bmp"), 320, 240, BACKGROUND);
-    make_font_bmp(path(skin + "gui_small.bmp"), std::vector<int>(SMALL_GLYPHS, SMALL_GLYPH_W), SMALL_H, SEPARATOR,
-        SMALL_BG, SMALL_INK);
-    make_font_bmp(path(skin + "gui_big.bmp"), std::vector<int>(BIG_GLYPHS, BIG_GLYPH_W), BIG_H, SEPARATOR, BIG_BG,
-        BIG_INK);
+    make_font_bmp(path(skin + "gui_small.bmp"), std::vector<int>(glyph_table::LONG_SIZE, SMALL_GLYPH_W), SMALL_H,
+        SEPARATOR, SMALL_BG, SMALL_INK);
+    make_font_bmp(path(skin + "gui_big.bmp"), std::vector<int>(glyph_table::SHORT_SIZE, BIG_GLYPH_W), BIG_H,
+        SEPARATOR, BIG_BG, BIG_INK);
     write_picture(path(skin + "arrow_up.bmp"), 6, 6, WHITE);
     write_picture(path(skin + "arrow_down.bmp"), 6, 6, WHITE);
     write_picture(path(skin + "check_on.bmp"), ICON_SIZE, ICON_SIZE, GREEN);
@@ -153,8 +150,8 @@ void ScreenWorld::write_skin() const
 void ScreenWorld::write_document_font() const
 {
     make_dir("fonts");
-    fixture::make_font_bmp(path(std::string("fonts/") + NAME + ".bmp"), std::vector<int>(DOC_GLYPHS, DOC_GLYPH_W),
-        DOC_H, SEPARATOR, PAGE, DOC_INK);
+    fixture::make_font_bmp(path(std::string("fonts/") + NAME + ".bmp"),
+        std::vector<int>(glyph_table::SHORT_SIZE, DOC_GLYPH_W), DOC_H, SEPARATOR, PAGE, DOC_INK);
 }
 
 void ScreenWorld::write_language() const

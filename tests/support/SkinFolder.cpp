@@ -1,6 +1,7 @@
 #include "support/SkinFolder.h"
 
 #include "data/Translation.h"
+#include "graphics/GlyphTable.h"
 #include "gui/GuiSkin.h"
 
 #include <cstdlib>
@@ -51,10 +52,10 @@ void SkinFolder::write_skin(const std::string& name, const char* color_file) con
     fixture::write_bmp(temp.file(dir + "icon_folder.bmp"), ICON_W, ICON_H, ICON_FOLDER);
     fixture::write_bmp(temp.file(dir + "icon_text.bmp"), ICON_W, ICON_H, ICON_TEXT);
     fixture::write_bmp(temp.file(dir + "icon_binary.bmp"), ICON_W, ICON_H, ICON_BINARY);
-    fixture::make_font_bmp(temp.file(dir + "gui_big.bmp"), std::vector<int>(144, BIG_GLYPH_W), BIG_H,
-        FONT_SEPARATOR, FONT_BG, BIG_INK);
-    fixture::make_font_bmp(temp.file(dir + "gui_small.bmp"), std::vector<int>(158, SMALL_GLYPH_W), SMALL_H,
-        FONT_SEPARATOR, FONT_BG, SMALL_INK);
+    fixture::make_font_bmp(temp.file(dir + "gui_big.bmp"), std::vector<int>(glyph_table::SHORT_SIZE, BIG_GLYPH_W),
+        BIG_H, FONT_SEPARATOR, FONT_BG, BIG_INK);
+    fixture::make_font_bmp(temp.file(dir + "gui_small.bmp"), std::vector<int>(glyph_table::LONG_SIZE, SMALL_GLYPH_W),
+        SMALL_H, FONT_SEPARATOR, FONT_BG, SMALL_INK);
 }
 
 void SkinFolder::write_language(const std::string& name, const std::string& prefix) const
