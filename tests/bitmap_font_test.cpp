@@ -200,10 +200,10 @@ TEST_F(BitmapFontTest, EveryTextFormDrawsTheSameCharacters)
 {
     BitmapFont font;
     font.load(drawing_font(), glyph_table::short_form());
-    static const unsigned short wide[] = { 'A', 0xE9, '^', 'b', 0 };
+    static const unsigned short wide[] = { 'A', 0xE9, 0x01, 'b', 0 };
     const std::vector<DrawCase> cases = {
-        { "latin-1", [](BitmapFont& f, SDL_Surface* s, int x) { return f.draw_text("A\xE9^b", s, x, 10, false, false); } },
-        { "utf-8", [](BitmapFont& f, SDL_Surface* s, int x) { return f.draw_utf8("A\xC3\xA9^b", s, x, 10, false, false); } },
+        { "latin-1", [](BitmapFont& f, SDL_Surface* s, int x) { return f.draw_text("A\xE9\x01" "b", s, x, 10, false, false); } },
+        { "utf-8", [](BitmapFont& f, SDL_Surface* s, int x) { return f.draw_utf8("A\xC3\xA9\x01" "b", s, x, 10, false, false); } },
         { "wide", [](BitmapFont& f, SDL_Surface* s, int x) { return f.draw_unicode(wide, s, x, 10, false, false); } },
     };
     const int wa = width_of(L'A'), we = width_of(L'\u00E9'), wb = width_of(L'b');
@@ -225,17 +225,17 @@ TEST_F(BitmapFontTest, WidthsFollowEachTextForm)
     BitmapFont font;
     font.load(drawing_font(), glyph_table::short_form());
     const int wa = width_of(L'a'), wb = width_of(L'b'), we = width_of(L'\u00E9');
-    static const unsigned short wide_missing[] = { 'a', '^', 'b', '\r', 0 };
-    EXPECT_EQ(font.get_width("a^b\r"), wa + wb) << "characters missing from the table take no room";
-    EXPECT_EQ(font.get_width_utf8("a^b\r"), wa + wb);
+    static const unsigned short wide_missing[] = { 'a', 0x01, 'b', '\r', 0 };
+    EXPECT_EQ(font.get_width("a\x01" "b\r"), wa + wb) << "characters missing from the table take no room";
+    EXPECT_EQ(font.get_width_utf8("a\x01" "b\r"), wa + wb);
     EXPECT_EQ(font.get_width_unicode(wide_missing), wa + wb);
     EXPECT_EQ(font.get_width("\xE9"), we) << "a byte is its Latin-1 character";
     EXPECT_EQ(font.get_width_utf8("\xC3\xA9"), we);
     EXPECT_EQ(font.get_width("\xC3\xA9"), font.get_width("A(c)")) << "Latin-1 \u00C3 and \u00A9, as look-alikes";
-    EXPECT_EQ(font.get_width_utf8("\xE9"), 0) << "a lone lead byte is no e acute";
+    EXPECT_EQ(font.get_width_utf8("\xE9"), width_of(L'?')) << "a lone lead byte is no e acute: the placeholder";
     // A sequence cut short by the terminator gives one code (0xC0 here) and stops there.
     EXPECT_EQ(font.get_width_utf8("a\xC3"), wa + width_of(L'\u00C0'));
-    EXPECT_EQ(font.get_width_utf8("a\xE2\x82"), wa);
+    EXPECT_EQ(font.get_width_utf8("a\xE2\x82"), wa + width_of(L'?'));
 }
 
 TEST_F(BitmapFontTest, Utf8CutShortByTheTerminatorDrawsNoFurther)
@@ -358,7 +358,7 @@ TEST_F(BitmapFontTest, SingleGlyphReturnsTheWidthDrawn)
     const std::vector<Case> cases = { { 0, wc }, { 58, 2 }, { 65, 0 }, { -2, wc - 2 }, { -10, 0 } };
     for (const Case& c : cases)
         EXPECT_EQ(font.draw_unicode(L'C', canvas, c.x, 0), c.drawn) << "at " << c.x;
-    EXPECT_EQ(font.draw_unicode(L'^', canvas, 10, 0), 0);
+    EXPECT_EQ(font.draw_unicode(0x01, canvas, 10, 0), 0);
 
     SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, CANVAS.r, CANVAS.g, CANVAS.b));
     EXPECT_EQ(font.draw_char('\xE9', canvas, 3, 3), width_of(L'\u00E9'));
