@@ -37,6 +37,8 @@ public:
 
     // The next source line, bytes[begin, end), up to its line feed.
     void add_line(uint32_t begin, uint32_t end);
+    // The same, for a caller that knows already whether the line holds a zero byte.
+    void add_line(uint32_t begin, uint32_t end, bool has_zero);
     // Hands on the last paragraph.
     void finish();
 

@@ -9,15 +9,89 @@ namespace {
 const size_t STRETCHES = 16;
 const size_t STRETCH_BYTES = 16 * 1024;
 
-// Counts the characters of bytes[begin, end): in UTF-8 every byte but the continuation bytes.
-int characters(const unsigned char* bytes, size_t begin, size_t end, bool utf8)
+// UTF-8 continuation bytes (10xxxxxx) are counted a machine word at a time: every line of a
+// wrapped book is measured, and a byte at a time that cost as much as laying the line out.
+typedef unsigned long Word;
+const size_t WORD_BYTES = sizeof(Word);
+const Word LOW_BITS = ~static_cast<Word>(0) / 0xFF;
+const Word TOP_BITS = LOW_BITS * 0x80;
+// Words whose marks can be added lane by lane before a lane, or the sum of the lanes, overflows.
+const int WORDS_PER_SUM = 31;
+
+Word load_word(const unsigned char* at)
 {
-    int length = static_cast<int>(end - begin);
-    if (utf8) {
+    Word w;
+    memcpy(&w, at, WORD_BYTES);
+    return w;
+}
+
+// The lowest bit of each byte lane of `w` that holds a continuation byte: its top bit is set and
+// the bit below clear.
+Word continuation_marks(Word w)
+{
+    return (w & ~(w << 1) & TOP_BITS) >> 7;
+}
+
+// The sum of the byte lanes of `lanes`, which is below 256.
+int lane_sum(Word lanes)
+{
+    return static_cast<int>((lanes * LOW_BITS) >> (WORD_BYTES * 8 - 8));
+}
+
+bool little_endian()
+{
+    const Word one = 1;
+    unsigned char first;
+    memcpy(&first, &one, 1);
+    return first == 1;
+}
+
+// Counts the continuation bytes of bytes[begin, end).
+int continuation_bytes(const unsigned char* bytes, size_t begin, size_t end)
+{
+    int count = 0;
+    if (end - begin < WORD_BYTES) {
         for (size_t k = begin; k < end; k++)
-            length -= (bytes[k] & 0xC0) == 0x80;
+            count += (bytes[k] & 0xC0) == 0x80;
+        return count;
     }
-    return length;
+    Word lanes = 0;
+    int words = 0;
+    size_t k = begin;
+    for (; end - k >= WORD_BYTES; k += WORD_BYTES) {
+        lanes += continuation_marks(load_word(bytes + k));
+        if (++words == WORDS_PER_SUM) {
+            count += lane_sum(lanes);
+            lanes = 0;
+            words = 0;
+        }
+    }
+    if (k < end) {
+        // The last bytes are read as the word that ends with them, the bytes counted already
+        // shifted out.
+        const unsigned int counted = static_cast<unsigned int>(WORD_BYTES - (end - k)) * 8;
+        const Word marks = continuation_marks(load_word(bytes + end - WORD_BYTES));
+        lanes += little_endian() ? marks >> counted : marks << counted;
+    }
+    return count + lane_sum(lanes);
+}
+
+// Whether the byte may draw a frame or a rule.
+bool frame_byte(unsigned char b)
+{
+    switch (b) {
+    case '*':
+    case '|':
+    case '#':
+    case '+':
+    case '=':
+    case '-':
+    case '_':
+    case '~':
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Whether the text before `end` ends a sentence: . ! ? or :, perhaps followed by one closing
@@ -91,7 +165,14 @@ void count_lines(const unsigned char* bytes, size_t size, size_t begin, size_t e
 
 LineShape shape_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8)
 {
-    LineShape shape;
+    LineShape shape = outline_of(bytes, begin, end, utf8);
+    measure_first_word(bytes, begin, end, utf8, shape);
+    return shape;
+}
+
+LineShape outline_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8)
+{
+    LineShape shape = LineShape();
     size_t i = begin;
     while (i < end && is_blank(bytes[i]))
         i++;
@@ -101,15 +182,27 @@ LineShape shape_of(const unsigned char* bytes, size_t begin, size_t end, bool ut
     while (before_return > last && bytes[before_return - 1] == '\r')
         before_return--;
     shape.blank_end = before_return > last;
-    shape.length = last > i ? characters(bytes, begin, last, utf8) : 0;
+    if (last == i)
+        return shape;
+    shape.length = static_cast<int>(last - begin);
+    if (utf8)
+        shape.length -= continuation_bytes(bytes, i, last);
+    shape.sentence_end = ends_sentence(bytes, i, last, utf8);
+    shape.framed = bytes[last - 1] == bytes[i] && frame_byte(bytes[i]);
+    return shape;
+}
+
+void measure_first_word(const unsigned char* bytes, size_t begin, size_t end, bool utf8, LineShape& shape)
+{
+    const size_t i = begin + static_cast<size_t>(shape.indent);
+    const size_t last = trimmed_end(bytes, i, end);
     size_t word = i;
     while (word < last && !is_blank(bytes[word]))
         word++;
-    shape.first_word = characters(bytes, i, word, utf8);
+    shape.first_word = static_cast<int>(word - i);
+    if (utf8)
+        shape.first_word -= continuation_bytes(bytes, i, word);
     shape.label = word > i && bytes[word - 1] == ':';
-    shape.sentence_end = ends_sentence(bytes, i, last, utf8);
-    shape.framed = last > i && bytes[last - 1] == bytes[i] && strchr("*|#+=-_~", bytes[i]) != NULL;
-    return shape;
 }
 
 size_t trimmed_end(const unsigned char* bytes, size_t begin, size_t end)
