@@ -1,10 +1,11 @@
 // Loads a book into the plain text renderer the way the reader does, on a 320-pixel page without
 // margin, and optionally draws pages from its middle on, one after another. Prints what it did.
 //
-//   layout_bench [--progress] FONT.bmp BOOK.txt latin1|utf8 [DRAWS]
+//   layout_bench [--progress] [--joined] FONT.bmp BOOK.txt latin1|utf8 [DRAWS]
 //
 // With --progress the load tells a counting callback how far it has come, as the loading screen
-// follows it, and the number of reports is printed.
+// follows it, and the number of reports is printed. With --joined a wrapped book's lines are joined
+// into paragraphs, as the "Paragraphs" setting does.
 
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
@@ -44,13 +45,15 @@ __attribute__((noinline)) void draw_page(Text& text, SDL_Surface* screen)
 
 int main(int argc, char** argv)
 {
-    const bool progress = argc > 1 && std::strcmp(argv[1], "--progress") == 0;
-    if (progress) {
+    bool progress = false;
+    bool joined = false;
+    while (argc > 1 && (std::strcmp(argv[1], "--progress") == 0 || std::strcmp(argv[1], "--joined") == 0)) {
+        (std::strcmp(argv[1], "--progress") == 0 ? progress : joined) = true;
         argv++;
         argc--;
     }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s [--progress] FONT.bmp BOOK.txt latin1|utf8 [DRAWS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--progress] [--joined] FONT.bmp BOOK.txt latin1|utf8 [DRAWS]\n", argv[0]);
         return 2;
     }
     const int encoding = std::strcmp(argv[3], "utf8") == 0 ? ENCODING_UTF8 : ENCODING_LATIN1;
@@ -78,6 +81,8 @@ int main(int argc, char** argv)
     options.set_justify(true);
     options.set_indent(true);
     options.set_margin(0);
+    options.set_join_paragraphs(joined);
+
     PlainTextRenderer renderer(&options);
     Text text;
     text.set_renderer(&renderer);
@@ -98,8 +103,9 @@ int main(int argc, char** argv)
 
     struct stat info {};
     stat(argv[2], &info);
-    std::printf("bytes %lld lines %d load_seconds %.6f load_cpu_seconds %.6f reports %ld\n",
-        static_cast<long long>(info.st_size), renderer.get_line_count(), seconds, cpu, reports);
+    std::printf("bytes %lld lines %d load_seconds %.6f load_cpu_seconds %.6f reports %ld wrap_width %d\n",
+        static_cast<long long>(info.st_size), renderer.get_line_count(), seconds, cpu, reports,
+        renderer.get_wrap_width());
 
     // Each draw is of the next page, from the middle of the book on, as a reader turns pages.
     if (draws > 0) {

@@ -1,9 +1,11 @@
 #!/bin/sh
 # Measures loading and laying out a book and drawing its pages, on corpora made here, and prints one
-# table of every figure with its goal beside it. Four books, each at 5 MB and 20 MB: prose in ASCII,
-# prose in UTF-8 with accented letters, the same prose in ISO 8859-1, and UTF-8 short lines of
-# 20 to 60 bytes (verse, sayings, dialogue). Uses the bundled DejaVu_Serif font on a 320-pixel page
-# without margin, justified and indented, as the reader lays a book out.
+# table of every figure with its goal beside it. Seven books, each at 5 MB and 20 MB: prose in ASCII,
+# prose in UTF-8 with accented letters, the same prose in ISO 8859-1, UTF-8 short lines of 20 to 60
+# bytes (verse, sayings, dialogue), and the three prose books wrapped at 72 columns by fold -s, as
+# most books come, laid out with their lines joined into paragraphs (the books ending in -w). Uses
+# the bundled DejaVu_Serif font on a 320-pixel page without margin, justified and indented, as the
+# reader lays a book out.
 #
 #   bench/run.sh [BUILD_DIR]      (default: build-bench next to this folder, a Release build)
 #   PAIRS=7 bench/run.sh          (pairs of runs behind each processor-time ratio)
@@ -112,22 +114,32 @@ if [ ! -s "$DATA/short-20.txt" ]; then
         iconv -f UTF-8 -t ISO-8859-1//TRANSLIT "$DATA/utf8-$size.txt" > "$DATA/latin1-$size.txt"
     done
 fi
+if [ ! -s "$DATA/latin1-w-20.txt" ]; then
+    for book in ascii utf8 latin1; do
+        for size in 1 5 20; do
+            fold -s -w 72 "$DATA/$book-$size.txt" > "$DATA/$book-w-$size.txt"
+        done
+    done
+fi
 : > "$DATA/empty.txt"
 
-BOOKS="ascii utf8 latin1 short"
-encoding_of() { case $1 in utf8 | short) echo utf8 ;; *) echo latin1 ;; esac; }
+BOOKS="ascii utf8 latin1 short ascii-w utf8-w latin1-w"
+encoding_of() { case $1 in utf8 | short | utf8-w) echo utf8 ;; *) echo latin1 ;; esac; }
+# The wrapped books are laid out with their lines joined.
+joined_of() { case $1 in *-w) echo --joined ;; esac; }
 bytes_of() { wc -c < "$1" | tr -d ' '; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 # Instructions of a whole run of the bench program, as callgrind counts them. With PROGRESS=--progress
 # the load tells a counting callback how far it has come, as the loading screen follows it.
 PROGRESS=
+JOINED=
 instructions() { # $1 = book, $2 = encoding, $3 = draws, further arguments go to valgrind
     book=$1 enc=$2 draws=$3
     shift 3
     out=$DATA/callgrind.out
-    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" "$BENCH" $PROGRESS "$FONT" "$book" "$enc" "$draws" \
-        >/dev/null 2>&1
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" "$BENCH" $PROGRESS $JOINED "$FONT" "$book" "$enc" \
+        "$draws" >/dev/null 2>&1
     awk '/^(summary|totals):/ { print $2; exit }' "$out"
 }
 
@@ -142,9 +154,9 @@ for size in 5 20; do
         file=$DATA/$book-$size.txt
         enc=$(encoding_of $book)
         for pair in $(seq "$PAIRS"); do
-            set -- $("$STATS" "$BENCH" "$FONT" "$file" "$enc")
+            set -- $("$STATS" "$BENCH" $(joined_of $book) "$FONT" "$file" "$enc")
             cpu_book=$1 rss_book=$2
-            set -- $("$STATS" "$BENCH" "$FONT" "$DATA/empty.txt" "$enc")
+            set -- $("$STATS" "$BENCH" $(joined_of $book) "$FONT" "$DATA/empty.txt" "$enc")
             cpu_empty=$1 rss_empty=$2
             set -- $("$STATS" fold -s -w 53 "$file")
             cpu_fold=$1
@@ -169,10 +181,12 @@ figure() { # $1 = size, $2 = book, $3 = awk expression over the pair's fields; t
 empty_instr=$(instructions "$DATA/empty.txt" latin1 0)
 for book in $BOOKS; do
     file=$DATA/$book-1.txt
+    JOINED=$(joined_of $book)
     total=$(instructions "$file" "$(encoding_of $book)" 0)
     PROGRESS=--progress
     followed=$(instructions "$file" "$(encoding_of $book)" 0)
     PROGRESS=
+    JOINED=
     echo "$book $(bytes_of "$file") $total $followed" >> "$DATA/instructions.txt.new"
 done
 mv "$DATA/instructions.txt.new" "$DATA/instructions.txt"
@@ -211,7 +225,7 @@ instruction_rows() {
     row "$title" "" "1 MB" "" ""
     while read -r book bytes total followed; do
         local book_goal=$goal
-        [ "$goal" = per-byte ] && case $book in utf8 | short) book_goal="<= 25" ;; *) book_goal="<= 20" ;; esac
+        [ "$goal" = per-byte ] && case $book in utf8 | short | utf8-w) book_goal="<= 25" ;; *) book_goal="<= 20" ;; esac
         row "" "$book" "$(awk -v t="$total" -v f="$followed" -v e="$empty_instr" -v n="$bytes" \
             "BEGIN { printf \"$format\", $expression }")" "" "$book_goal"
     done < "$DATA/instructions.txt"
@@ -226,4 +240,5 @@ echo "Instructions: callgrind, a whole run on a 1 MB slice minus a run on an emp
 echo "of $PAGES pages drawn one after another from the middle of the UTF-8 book on a 320 x 240, 16-bit"
 echo "screen of SDL's dummy driver (each page decodes and places its lines afresh). Progress followed: the"
 echo "same run telling a counting callback how far the load has come (layout_bench --progress), its extra"
-echo "instructions as a share of those of the load and layout without it."
+echo "instructions as a share of those of the load and layout without it. Books ending in -w: the prose"
+echo "books wrapped by fold -s -w 72 and laid out with their lines joined into paragraphs (--joined)."

@@ -8,6 +8,7 @@
 #include "core/StateIds.h"
 #include "data/AtomicFile.h"
 #include "data/Bookmarks.h"
+#include "data/BookChoices.h"
 #include "data/History.h"
 #include "data/Options.h"
 #include "data/PlaceStore.h"
@@ -35,6 +36,9 @@
 #include <cstdio>
 
 namespace {
+
+// The choices made for single books, which the document applies when it loads a book.
+BookChoices* book_choices = NULL;
 
 template<typename T>
 void destroy(T*& object)
@@ -79,6 +83,7 @@ void remove_interrupted_saves()
     util::remove_interrupted_write(BOOKMARKS_FILE);
     util::remove_interrupted_write(PlaceStore::FILE_NAME);
     util::remove_interrupted_write(SelectorState::PATH_FILE);
+    util::remove_interrupted_write(BookChoices::CHOICES_FILE);
 }
 
 template<typename Screen>
@@ -133,6 +138,8 @@ void create_document_objects()
     shared::plain_text_renderer = new PlainTextRenderer(shared::options);
     shared::text = new Text();
     shared::text->set_renderer(shared::plain_text_renderer);
+    book_choices = new BookChoices(BookChoices::CHOICES_FILE);
+    shared::text->set_book_choices(book_choices);
     shared::text->set_font(shared::text_font);
     shared::text->set_viewport_width(ScreenLayout::WIDTH);
     shared::text->set_viewport_height(ScreenLayout::HEIGHT);
@@ -185,6 +192,7 @@ void shut_down()
     // The document only refers to the renderer and the font; freeing it as well leaves nothing
     // behind when the console menu cannot be started and the process returns.
     destroy(shared::text);
+    destroy(book_choices);
     CheckBoxWidget::release_lang();
 }
 

@@ -138,9 +138,9 @@ void load_document_font(BitmapFont* font, const std::string& wanted)
 {
     const std::string name = first_working(FONT, wanted);
     if (!name.empty())
-        font->load(FONT_PLACE.path_of(name), glyph_table::short_form());
+        font->load(FONT_PLACE.path_of(name), glyph_table::long_form());
     if (!font->loaded())
-        builtin_font::load(font, glyph_table::short_form());
+        builtin_font::load(font, glyph_table::long_form());
 }
 
 void check_document_font(const std::string& wanted)

@@ -17,6 +17,10 @@ const OptionInfo PROGRAM_OPTIONS[OPTION_COUNT] = {
     { "resume", OPTION_FLAG, KEPT_IN_READING_CFG, 0, "", 0, 1, TR_PREFS_RESUME, NO_CHOOSER },
     { "sortlists", OPTION_FLAG, KEPT_IN_READING_CFG, 0, "", 0, 1, TR_PREFS_SORT_LISTS, NO_CHOOSER },
     { "turnseconds", OPTION_NUMBER, KEPT_IN_READING_CFG, 20, "", 2, 120, TR_PREFS_TURN_SECONDS, NO_CHOOSER },
+    // Paragraphs: one per line (0), or a wrapped book's lines joined into paragraphs (1).
+    { "join_paragraphs", OPTION_FLAG, KEPT_IN_READING_CFG, 0, "", 0, 1, TR_PREFS_PARAGRAPHS, NO_CHOOSER },
+    // Encoding: chosen by hand in the file list (0), or found from the file (1).
+    { "find_encoding", OPTION_FLAG, KEPT_IN_READING_CFG, 0, "", 0, 1, TR_PREFS_FIND_ENCODING, NO_CHOOSER },
 };
 
 }

@@ -52,6 +52,8 @@ enum OptionId {
     OPTION_SORT_LISTS,
     // Seconds between the pages of the automatic page turn.
     OPTION_TURN_SECONDS,
+    OPTION_PARAGRAPHS,
+    OPTION_FIND_ENCODING,
     OPTION_COUNT
 };
 

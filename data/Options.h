@@ -41,6 +41,8 @@ public:
     bool get_resume() const { return numbers[OPTION_RESUME] != 0; }
     bool get_sort_lists() const { return numbers[OPTION_SORT_LISTS] != 0; }
     int get_turn_seconds() const { return numbers[OPTION_TURN_SECONDS]; }
+    bool get_join_paragraphs() const { return numbers[OPTION_PARAGRAPHS] != 0; }
+    bool get_find_encoding() const { return numbers[OPTION_FIND_ENCODING] != 0; }
 
     void set_justify(bool value) { set_number(OPTION_JUSTIFY, value ? 1 : 0); }
     void set_indent(bool value) { set_number(OPTION_INDENT, value ? 1 : 0); }
@@ -50,6 +52,8 @@ public:
     void set_lang(const std::string& value) { set_name(OPTION_LANG, value); }
     void set_skin(const std::string& value) { set_name(OPTION_SKIN, value); }
     void set_turn_seconds(int value) { set_number(OPTION_TURN_SECONDS, value); }
+    void set_join_paragraphs(bool value) { set_number(OPTION_PARAGRAPHS, value ? 1 : 0); }
+    void set_find_encoding(bool value) { set_number(OPTION_FIND_ENCODING, value ? 1 : 0); }
 
 private:
     void set_default(int option);

@@ -5,6 +5,7 @@
 #include "graphics/LookAlikes.h"
 #include "graphics/Pixels.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -12,6 +13,7 @@
 BitmapFont::BitmapFont()
     : image(NULL)
     , width_table(NULL)
+    , placeholder('?')
 {
     const SDL_Color black = { 0, 0, 0, 0 };
     bg_color = black;
@@ -89,20 +91,57 @@ void BitmapFont::read_marker_row(const std::wstring& characters)
     }
 }
 
+namespace {
+
+// The characters Windows-1252 puts at 0x80 to 0x9F, where ISO 8859-1 has control codes; 0 where it
+// has none.
+const unsigned short WINDOWS_1252[32] = { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+    0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
+    0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
+
+const unsigned short REPLACEMENT = 0xFFFD;
+
+// The codes that draw nothing and take no room: control codes, the soft hyphen, combining marks,
+// zero-width and direction marks, variation selectors and the byte-order mark.
+struct CodeRange {
+    unsigned short first;
+    unsigned short last;
+};
+const CodeRange INVISIBLE[] = { { 0x0000, 0x001F }, { 0x007F, 0x009F }, { 0x00AD, 0x00AD }, { 0x0300, 0x036F },
+    { 0x200B, 0x200F }, { 0x2028, 0x202E }, { 0x2060, 0x206F }, { 0xFE00, 0xFE0F }, { 0xFEFF, 0xFEFF } };
+
+unsigned short windows_1252(unsigned short c)
+{
+    return c >= 0x80 && c <= 0x9F ? WINDOWS_1252[c - 0x80] : 0;
+}
+
+}
+
+// Every code starts at the placeholder's width, the invisible ones at 0; then come the font's own
+// glyphs, the Windows-1252 characters it has, and the look-alikes it has all of. Drawing goes by
+// these widths too, so text is measured as it is drawn.
 void BitmapFont::fill_width_table(const std::wstring& characters)
 {
     width_table = new unsigned short[65536];
-    std::memset(width_table, 0, 65536 * sizeof(unsigned short));
+    placeholder = index.find(REPLACEMENT) ? REPLACEMENT : static_cast<unsigned short>('?');
+    const SDL_Rect* placeholder_glyph = index.find(placeholder);
+    std::fill(width_table, width_table + 65536, placeholder_glyph ? placeholder_glyph->w : 0);
+    for (size_t k = 0; k < sizeof INVISIBLE / sizeof INVISIBLE[0]; k++)
+        std::fill(width_table + INVISIBLE[k].first, width_table + INVISIBLE[k].last + 1, 0);
     for (size_t k = 0; k < glyphs.size(); k++) {
         // wchar_t is signed on some machines and unsigned on others (ARM): one unsigned test covers both.
         if (static_cast<unsigned long>(characters[k]) < 65536)
             width_table[characters[k]] = glyphs[k].w;
     }
-    // A character the font lacks takes the width of its look-alike, when the font has all of it;
-    // drawing goes by this width too, so text is measured as it is drawn.
+    for (unsigned short c = 0x80; c <= 0x9F; c++) {
+        const SDL_Rect* glyph = index.find(windows_1252(c));
+        if (glyph && !index.find(c))
+            width_table[c] = glyph->w;
+    }
     const std::vector<LookAlike>& table = look_alikes::table();
     for (std::vector<LookAlike>::const_iterator look_alike = table.begin(); look_alike != table.end(); ++look_alike) {
-        if (index.find(look_alike->code))
+        const unsigned short c = look_alike->code;
+        if (index.find(c) || index.find(windows_1252(c)))
             continue;
         int w = 0;
         bool complete = true;
@@ -113,8 +152,26 @@ void BitmapFont::fill_width_table(const std::wstring& characters)
                 w += part->w;
         }
         if (complete)
-            width_table[look_alike->code] = static_cast<unsigned short>(w);
+            width_table[c] = static_cast<unsigned short>(w);
     }
+}
+
+const unsigned short* BitmapFont::stand_in(unsigned short c, unsigned short* one) const
+{
+    if (width_table[c] == 0)
+        return NULL;
+    one[1] = 0;
+    one[0] = windows_1252(c);
+    if (one[0] && index.find(one[0]))
+        return one;
+    const unsigned short* look_alike = look_alikes::find(c);
+    bool complete = look_alike != NULL;
+    for (const unsigned short* p = look_alike; complete && *p; p++)
+        complete = index.find(*p) != NULL;
+    if (complete)
+        return look_alike;
+    one[0] = placeholder;
+    return one;
 }
 
 void BitmapFont::close()
@@ -197,12 +254,14 @@ bool BitmapFont::put_glyph(unsigned short c, SDL_Surface* target, Pen& pen) cons
     return true;
 }
 
-// A character the font lacks is drawn as its look-alike when it has been given that width.
+// A character the font lacks is drawn as what stands in for it, when it has been given a width.
 bool BitmapFont::put_look_alike(unsigned short c, SDL_Surface* target, Pen& pen) const
 {
-    if (width_table[c] == 0)
+    unsigned short one[2];
+    const unsigned short* codes = stand_in(c, one);
+    if (!codes)
         return true;
-    for (const unsigned short* p = look_alikes::find(c); *p; p++) {
+    for (const unsigned short* p = codes; *p; p++) {
         if (!put_glyph(*p, target, pen))
             return false;
     }
@@ -257,10 +316,12 @@ int BitmapFont::draw_unicode(unsigned short c, SDL_Surface* target, int x, int y
 
 int BitmapFont::draw_look_alike(unsigned short c, SDL_Surface* target, int x, int y)
 {
-    if (width_table[c] == 0)
+    unsigned short one[2];
+    const unsigned short* codes = stand_in(c, one);
+    if (!codes)
         return 0;
     int drawn = 0;
-    for (const unsigned short* p = look_alikes::find(c); *p; p++) {
+    for (const unsigned short* p = codes; *p; p++) {
         drawn += draw_unicode(*p, target, x, y);
         x += get_width_unicode(*p);
     }

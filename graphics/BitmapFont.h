@@ -60,6 +60,9 @@ private:
     void cut_glyphs(const std::wstring& characters);
     void read_marker_row(const std::wstring& characters);
     void fill_width_table(const std::wstring& characters);
+    // The codes drawn for a character the font lacks, ended by 0: the Windows-1252 character its code
+    // stands for in a text read as ISO 8859-1, its look-alike, or the placeholder; null for nothing.
+    const unsigned short* stand_in(unsigned short c, unsigned short* one) const;
 
     SDL_Surface* image;
     // The image in the screen's pixel format (or that of the first surface drawn on whose format
@@ -72,4 +75,7 @@ private:
     // Glyph widths of all 65 536 codes, filled at load so measuring needs no glyph search; a code
     // the font lacks has the width of its look-alike, or 0.
     unsigned short* width_table;
+    // Drawn for a printable character that neither the font nor a look-alike covers: the replacement
+    // character where the font has it, else a question mark.
+    unsigned short placeholder;
 };

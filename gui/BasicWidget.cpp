@@ -2,6 +2,7 @@
 
 #include "graphics/Bitmap.h"
 #include "graphics/BitmapFont.h"
+#include "graphics/NameText.h"
 #include "gui/GuiSkin.h"
 
 BasicWidget::BasicWidget()
@@ -12,6 +13,7 @@ BasicWidget::BasicWidget()
     , owns_text1(false)
     , owns_text2(false)
     , owns_icon(false)
+    , cut_title(false)
 {
 }
 
@@ -74,7 +76,14 @@ int BasicWidget::draw(SDL_Surface* surface, int x, int y, int w, bool selected)
     }
     if (text1) {
         BitmapFont* big_font = GuiSkin::get_big_font();
-        big_font->draw_unicode(text1, surface, title_x, row_top, false, false);
+        const int room = x + w - 4 - title_x;
+        if (cut_title && big_font->get_width_unicode(text1) > room) {
+            unsigned short* fitted = name_text::fit_middle(text1, *big_font, room);
+            big_font->draw_unicode(fitted, surface, title_x, row_top, false, false);
+            delete[] fitted;
+        } else {
+            big_font->draw_unicode(text1, surface, title_x, row_top, false, false);
+        }
         row_top += big_font->get_height();
     }
 

@@ -34,6 +34,8 @@ protected:
     bool owns_text1;
     bool owns_text2;
     bool owns_icon;
+    // Whether a title wider than its room is cut in the middle with an ellipsis (names of files).
+    bool cut_title;
 
 private:
     BasicWidget(const BasicWidget&);

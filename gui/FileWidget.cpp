@@ -2,6 +2,9 @@
 
 #include "core/Buttons.h"
 #include "data/Translation.h"
+#include "graphics/Encoding.h"
+#include "graphics/EncodingGuess.h"
+#include "graphics/NameText.h"
 #include "graphics/Unicode.h"
 
 FileWidget::FileWidget(const std::string& folder, const std::string& name, bool is_directory, Bitmap* icon)
@@ -9,9 +12,11 @@ FileWidget::FileWidget(const std::string& folder, const std::string& name, bool 
     , name(name)
     , directory(is_directory)
     , encoding(0)
+    , found(-1)
 {
     set_icon(icon, false);
-    set_text1(util::utf8_to_unicode(name.c_str()), true);
+    set_text1(name_text::to_unicode(name.c_str()), true);
+    cut_title = true;
     build_hint();
 }
 
@@ -21,11 +26,20 @@ void FileWidget::set_encoding(int value)
     build_hint();
 }
 
+void FileWidget::find_encoding()
+{
+    if (directory || found >= 0)
+        return;
+    found = encoding_guess::of_file(get_full_name());
+    set_encoding(found);
+}
+
+// A switches between ISO 8859-1 and UTF-8; a UTF-16 encoding that was found stays among the choices.
 bool FileWidget::on_button_down(int button)
 {
     if (button != BUTTON_A)
         return false;
-    set_encoding((encoding + 1) % 2);
+    set_encoding(next_encoding(encoding, found));
     return true;
 }
 
@@ -40,6 +54,6 @@ void FileWidget::build_hint()
     }
     std::string hint = Translation::get(TR_FILE_ENCODING);
     hint += ": ";
-    hint += encoding == 0 ? "iso8859-1" : "utf8";
+    hint += encoding_name(encoding);
     set_text2(util::utf8_to_unicode(hint.c_str()), true);
 }

@@ -13,6 +13,10 @@ public:
     bool is_directory() const { return directory; }
     int get_encoding() const { return encoding; }
     void set_encoding(int value);
+    // Finds the file's encoding from its first bytes, once, and takes it; the hint shows it. Does
+    // nothing for a folder.
+    void find_encoding();
+    bool is_encoding_found() const { return found >= 0; }
     bool on_button_down(int button);
     bool on_button_up(int) { return false; }
     bool is_selectable() { return true; }
@@ -24,4 +28,6 @@ private:
     std::string name;
     bool directory;
     int encoding;
+    // The encoding found from the file, -1 while none was looked for.
+    int found;
 };

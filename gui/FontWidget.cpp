@@ -34,7 +34,7 @@ bool FontWidget::on_button_down(int button)
 {
     if (button == BUTTON_A && !preview) {
         BitmapFont font;
-        font.load(FONT_PLACE.path_of(name), glyph_table::short_form());
+        font.load(FONT_PLACE.path_of(name), glyph_table::long_form());
         set_text2(NULL, false);
         const int width = font.get_width(SAMPLE_TEXT) + 2;
         const int height = font.get_height();

@@ -141,7 +141,7 @@ BitmapFont* GuiSkin::get_small_font()
 
 BitmapFont* GuiSkin::get_big_font()
 {
-    return loaded_font(big_font, skin_files::BIG_FONT, glyph_table::short_form());
+    return loaded_font(big_font, skin_files::BIG_FONT, glyph_table::long_form());
 }
 
 void GuiSkin::draw_background(SDL_Surface* target)

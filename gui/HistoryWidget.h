@@ -18,6 +18,8 @@ private:
     float percent;
     unsigned short* percent_line;
     unsigned short* folder_line;
+    // The characters of the folder line's label, before the folder itself.
+    int folder_label_length;
 
     HistoryWidget(const HistoryWidget&);
     HistoryWidget& operator=(const HistoryWidget&);

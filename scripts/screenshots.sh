@@ -26,6 +26,7 @@ take() {
   local books="$1"
   echo "$books" > "$work/path.cfg"
   (cd "$work" && SDL_VIDEODRIVER=dummy "$build/tools/screenshots" --half-loaded "$work/big_book.txt" \
+    --joined "$books/die_koenigin_am_fenster.txt" --characters "$books/latin_characters.txt" \
     shots "$books/button_guide.txt" "${shots[@]}" >/dev/null)
 }
 export -f take

@@ -11,6 +11,7 @@
 #include "gui/HistoryWidget.h"
 #include "gui/SeparatorWidget.h"
 #include "gui/TextWidget.h"
+#include "states/FoundEncoding.h"
 #include "text/Text.h"
 
 namespace {
@@ -53,11 +54,13 @@ void HistoryState::refresh()
         gui->add_widget(new HistoryWidget(folder, name, icon, shared::history->get_item_percent(i)));
         paths.push_back(path);
     }
+    found_encoding::find_for_selected(gui, FIRST_FILE_INDEX);
 }
 
 void HistoryState::on_button_down(int button)
 {
     gui->on_button_down(button);
+    found_encoding::find_for_selected(gui, FIRST_FILE_INDEX);
     // B on a book changes nothing in the list and the loading screen covers it at once.
     if (button != BUTTON_B || gui->get_selected() < FIRST_FILE_INDEX)
         redraw();

@@ -10,6 +10,7 @@ enum ReaderAction {
     READER_CHAPTERS,
     READER_BOOKMARKS,
     READER_BOOKMARK_HERE,
+    READER_PARAGRAPHS,
     READER_ENCODING,
     READER_SMALLER_TYPE,
     READER_LARGER_TYPE,
@@ -17,7 +18,8 @@ enum ReaderAction {
 };
 
 // One entry of the reader's menu: what it does, its text, and its text while the thing it switches
-// is on (the bookmark at the top line is there); -1 when it switches nothing.
+// is on (the bookmark at the top line is there, the book's lines are joined); -1 when it switches
+// nothing.
 struct ReaderMenuEntry {
     ReaderAction action;
     int text;
@@ -25,7 +27,7 @@ struct ReaderMenuEntry {
 };
 
 // The reader's menu, top to bottom. Entries that cannot act (no smaller type in the font's family)
-// are left out when the menu is shown.
+// or no wrapped lines to join) are left out when the menu is shown.
 const ReaderMenuEntry READER_MENU[] = {
     { READER_GO_TO, TR_READER_GO_TO, -1 },
     { READER_BEGINNING, TR_READER_BEGINNING, -1 },
@@ -33,6 +35,7 @@ const ReaderMenuEntry READER_MENU[] = {
     { READER_CHAPTERS, TR_READER_CHAPTERS, -1 },
     { READER_BOOKMARKS, TR_READER_BOOKMARKS, -1 },
     { READER_BOOKMARK_HERE, TR_READER_ADD_BOOKMARK, TR_READER_REMOVE_BOOKMARK },
+    { READER_PARAGRAPHS, TR_READER_PARAGRAPHS_LINES, TR_READER_PARAGRAPHS_JOINED },
     { READER_ENCODING, TR_READER_ENCODING, -1 },
     { READER_SMALLER_TYPE, TR_READER_SMALLER_TYPE, -1 },
     { READER_LARGER_TYPE, TR_READER_LARGER_TYPE, -1 },

@@ -6,6 +6,8 @@
 #include "core/StateIds.h"
 #include "data/Bookmarks.h"
 #include "data/Options.h"
+#include "graphics/Encoding.h"
+#include "graphics/EncodingGuess.h"
 #include "gui/Gui.h"
 #include "gui/TextWidget.h"
 #include "states/BookRelayout.h"
@@ -18,8 +20,6 @@
 #include <cstring>
 
 namespace {
-
-const char* const ENCODING_NAMES[] = { "iso8859-1", "utf8" };
 
 char* copy_of(const std::string& text)
 {
@@ -48,6 +48,8 @@ bool ReaderMenuState::can_act(ReaderAction action) const
         return !smaller_font.empty();
     case READER_LARGER_TYPE:
         return !larger_font.empty();
+    case READER_PARAGRAPHS:
+        return shared::text->is_wrapped();
     default:
         return true;
     }
@@ -57,6 +59,8 @@ bool ReaderMenuState::is_on(ReaderAction action) const
 {
     if (action == READER_BOOKMARK_HERE)
         return shared::bookmarks->has(shared::text->get_filename_string(), shared::plain_text_renderer->top_offset());
+    if (action == READER_PARAGRAPHS)
+        return shared::text->joins_paragraphs();
     return false;
 }
 
@@ -65,7 +69,7 @@ std::string ReaderMenuState::text_of(const ReaderMenuEntry& entry) const
     const int id = entry.text_when_on >= 0 && is_on(entry.action) ? entry.text_when_on : entry.text;
     std::string text = Translation::get(id);
     if (entry.action == READER_ENCODING)
-        text += std::string(" ") + ENCODING_NAMES[shared::text->get_encoding() == 0 ? 0 : 1];
+        text += std::string(" ") + encoding_name(shared::text->get_encoding());
     return text;
 }
 
@@ -130,8 +134,16 @@ void ReaderMenuState::act(ReaderAction action)
             ReaderState::say(TR_BOOKMARK_ADDED);
         }
         break;
+    case READER_PARAGRAPHS: {
+        // Remembered for this book; the same text stays at the top.
+        shared::text->set_joins_paragraphs(!shared::text->joins_paragraphs());
+        BookRelayout relayout;
+        relayout.run();
+        break;
+    }
     case READER_ENCODING: {
-        shared::text->set_file(book, shared::text->get_encoding() == 0 ? 1 : 0);
+        const int found = encoding_guess::of_file(book);
+        shared::text->set_file(book, next_encoding(shared::text->get_encoding(), found));
         BookRelayout relayout;
         relayout.run();
         break;

@@ -11,6 +11,7 @@
 #include "data/PlaceStore.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
+#include "graphics/NameText.h"
 #include "gui/GuiSkin.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
@@ -262,8 +263,9 @@ void ReaderState::redraw()
     SDL_Flip(shared::screen);
 }
 
-// The bar takes the small font's background colour; both texts are drawn byte by byte, and the
-// percentage last, so it stays readable where a long name runs under it.
+// The bar takes the small font's background colour. The file's path is cut at its left when it is
+// too long, so that the book's own name shows; the percentage is drawn last, so it stays readable
+// where a long name runs under it.
 void ReaderState::draw_status_line()
 {
     BitmapFont* font = GuiSkin::get_small_font();
@@ -277,7 +279,7 @@ void ReaderState::draw_status_line()
     if (saying)
         font->draw_utf8(saying, shared::screen, NAME_X, STATUS_Y, false, false);
     else
-        font->draw_text(shared::text->get_filename(), shared::screen, NAME_X, STATUS_Y, false, false);
+        name_text::draw(*font, shared::text->get_filename(), shared::screen, NAME_X, STATUS_Y, SCREEN_WIDTH - NAME_X, true);
     char percent[64];
     std::snprintf(percent, sizeof percent, "%2.2f%%", shared::text->get_percent());
     font->draw_text(percent, shared::screen, 0, STATUS_Y, false, false);

@@ -2,6 +2,7 @@
 
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
+#include "core/ScreenLayout.h"
 #include "core/Shared.h"
 #include "core/StateIds.h"
 #include "data/AtomicFile.h"
@@ -11,11 +12,13 @@
 #include "data/PlaceStore.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
+#include "graphics/NameText.h"
 #include "gui/FileWidget.h"
 #include "gui/Gui.h"
 #include "gui/GuiSkin.h"
 #include "states/FolderListing.h"
 #include "states/NameOrder.h"
+#include "states/FoundEncoding.h"
 #include "text/Text.h"
 
 #include <fstream>
@@ -95,16 +98,18 @@ void SelectorState::rescan()
         else if (!filter)
             gui->add_widget(new FileWidget(folder, name, false, GuiSkin::get_icon_binary()));
     }
+    found_encoding::find_for_selected(gui, 0);
 }
 
 void SelectorState::draw_header(SDL_Surface* target)
 {
-    GuiSkin::get_small_font()->draw_text(folder.c_str(), target, 10, 60, false, false);
+    name_text::draw(*GuiSkin::get_small_font(), folder.c_str(), target, FOLDER_X, FOLDER_Y, ScreenLayout::WIDTH - 2 * FOLDER_X, false);
 }
 
 void SelectorState::on_button_down(int button)
 {
     gui->on_button_down(button);
+    found_encoding::find_for_selected(gui, 0);
     // B on a file changes nothing in the list and the loading screen covers it at once.
     if (button != BUTTON_B || !file_selected())
         redraw();

@@ -27,6 +27,11 @@ public:
     // Whether a file name counts as text: it ends in ".txt", in lower case.
     static bool is_text_name(const std::string& name);
 
+    // Where the folder's path is drawn above the list; it takes the screen's width less this on
+    // both sides.
+    static const int FOLDER_X = 10;
+    static const int FOLDER_Y = 60;
+
 protected:
     // The folder shown, above the list.
     void draw_header(SDL_Surface* target);

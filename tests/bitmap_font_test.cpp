@@ -22,7 +22,7 @@ const Rgb THIRD = GREEN;
 const Rgb CANVAS { 10, 20, 30 };
 
 // Glyph k of the drawing fonts is inked in a colour that names it.
-Rgb ink_of(int k) { return Rgb { static_cast<Uint8>(k), 200, 100 }; }
+Rgb ink_of(int k) { return Rgb { static_cast<Uint8>(k & 0xFF), 200, static_cast<Uint8>(100 + (k >> 8)) }; }
 
 // The glyph whose ink is at (x, y) of the canvas, or -1 where nothing was drawn.
 int glyph_at(SDL_Surface* canvas, int x, int y)
@@ -30,8 +30,8 @@ int glyph_at(SDL_Surface* canvas, int x, int y)
     const Rgb c = pixel_at(canvas, x, y);
     if (c == CANVAS)
         return -1;
-    if (c.g == 200 && c.b == 100)
-        return c.r;
+    if (c.g == 200 && c.b >= 100 && c.b < 104)
+        return c.r + (c.b - 100) * 256;
     return -2;
 }
 
@@ -200,10 +200,10 @@ TEST_F(BitmapFontTest, EveryTextFormDrawsTheSameCharacters)
 {
     BitmapFont font;
     font.load(drawing_font(), glyph_table::short_form());
-    static const unsigned short wide[] = { 'A', 0xE9, '^', 'b', 0 };
+    static const unsigned short wide[] = { 'A', 0xE9, 0x01, 'b', 0 };
     const std::vector<DrawCase> cases = {
-        { "latin-1", [](BitmapFont& f, SDL_Surface* s, int x) { return f.draw_text("A\xE9^b", s, x, 10, false, false); } },
-        { "utf-8", [](BitmapFont& f, SDL_Surface* s, int x) { return f.draw_utf8("A\xC3\xA9^b", s, x, 10, false, false); } },
+        { "latin-1", [](BitmapFont& f, SDL_Surface* s, int x) { return f.draw_text("A\xE9\x01" "b", s, x, 10, false, false); } },
+        { "utf-8", [](BitmapFont& f, SDL_Surface* s, int x) { return f.draw_utf8("A\xC3\xA9\x01" "b", s, x, 10, false, false); } },
         { "wide", [](BitmapFont& f, SDL_Surface* s, int x) { return f.draw_unicode(wide, s, x, 10, false, false); } },
     };
     const int wa = width_of(L'A'), we = width_of(L'\u00E9'), wb = width_of(L'b');
@@ -225,27 +225,29 @@ TEST_F(BitmapFontTest, WidthsFollowEachTextForm)
     BitmapFont font;
     font.load(drawing_font(), glyph_table::short_form());
     const int wa = width_of(L'a'), wb = width_of(L'b'), we = width_of(L'\u00E9');
-    static const unsigned short wide_missing[] = { 'a', '^', 'b', '\r', 0 };
-    EXPECT_EQ(font.get_width("a^b\r"), wa + wb) << "characters missing from the table take no room";
-    EXPECT_EQ(font.get_width_utf8("a^b\r"), wa + wb);
+    static const unsigned short wide_missing[] = { 'a', 0x01, 'b', '\r', 0 };
+    EXPECT_EQ(font.get_width("a\x01" "b\r"), wa + wb) << "characters missing from the table take no room";
+    EXPECT_EQ(font.get_width_utf8("a\x01" "b\r"), wa + wb);
     EXPECT_EQ(font.get_width_unicode(wide_missing), wa + wb);
     EXPECT_EQ(font.get_width("\xE9"), we) << "a byte is its Latin-1 character";
     EXPECT_EQ(font.get_width_utf8("\xC3\xA9"), we);
     EXPECT_EQ(font.get_width("\xC3\xA9"), font.get_width("A(c)")) << "Latin-1 \u00C3 and \u00A9, as look-alikes";
-    EXPECT_EQ(font.get_width_utf8("\xE9"), 0) << "a lone lead byte is no e acute";
+    EXPECT_EQ(font.get_width_utf8("\xE9"), width_of(L'?')) << "a lone lead byte is no e acute: the placeholder";
     // A sequence cut short by the terminator gives one code (0xC0 here) and stops there.
     EXPECT_EQ(font.get_width_utf8("a\xC3"), wa + width_of(L'\u00C0'));
-    EXPECT_EQ(font.get_width_utf8("a\xE2\x82"), wa);
+    EXPECT_EQ(font.get_width_utf8("a\xE2\x82"), wa + width_of(L'?'));
 }
 
 TEST_F(BitmapFontTest, Utf8CutShortByTheTerminatorDrawsNoFurther)
 {
     BitmapFont font;
     font.load(drawing_font(), glyph_table::short_form());
-    // Two strings in one block: the first ends in a cut-short sequence.
+    // Two strings in one block: the first ends in a cut-short sequence, which decodes to a
+    // character the font lacks, drawn as the placeholder.
     const char block[] = "a\xE2\0" "bbbb";
-    EXPECT_EQ(font.draw_utf8(block, canvas, 0, 0, false, false), width_of(L'a'));
-    EXPECT_EQ(count_color(canvas, width_of(L'a'), 0, 60 - width_of(L'a'), 7, CANVAS), (60 - width_of(L'a')) * 7);
+    const int drawn = width_of(L'a') + width_of(L'?');
+    EXPECT_EQ(font.draw_utf8(block, canvas, 0, 0, false, false), drawn);
+    EXPECT_EQ(count_color(canvas, drawn, 0, 60 - drawn, 7, CANVAS), (60 - drawn) * 7);
 }
 
 TEST_F(BitmapFontTest, Utf8CodeZeroInsideTheStringDoesNotEndIt)
@@ -358,7 +360,7 @@ TEST_F(BitmapFontTest, SingleGlyphReturnsTheWidthDrawn)
     const std::vector<Case> cases = { { 0, wc }, { 58, 2 }, { 65, 0 }, { -2, wc - 2 }, { -10, 0 } };
     for (const Case& c : cases)
         EXPECT_EQ(font.draw_unicode(L'C', canvas, c.x, 0), c.drawn) << "at " << c.x;
-    EXPECT_EQ(font.draw_unicode(L'^', canvas, 10, 0), 0);
+    EXPECT_EQ(font.draw_unicode(0x01, canvas, 10, 0), 0);
 
     SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, CANVAS.r, CANVAS.g, CANVAS.b));
     EXPECT_EQ(font.draw_char('\xE9', canvas, 3, 3), width_of(L'\u00E9'));
@@ -366,14 +368,13 @@ TEST_F(BitmapFontTest, SingleGlyphReturnsTheWidthDrawn)
 }
 
 // Glyphs are named by their places in the table. A font made before the table grew keeps its glyphs,
-// and a character added since that it lacks is drawn as its look-alike, or not at all; a font made
-// with a longer table than the program's loads the glyphs the program's table names.
+// and a character added since that it lacks is drawn as its look-alike, or else as the placeholder;
+// a font made with a longer table than the program's loads the glyphs the program's table names.
 TEST_F(BitmapFontTest, FontsOfShorterAndLongerTablesKeepTheirGlyphs)
 {
-    // The table as it may grow: a left double quote, whose look-alike is ", and a letter without one.
+    // The table as it may grow: a thin space, whose look-alike is a space, and a letter without one.
     const std::wstring& table = glyph_table::long_form();
-    const std::wstring longer = table + L"\u201C\u0416";
-    const int quote = table_position(L'"');
+    const std::wstring longer = table + L"\u2009\u0416";
     struct Case {
         int glyphs; // in the font image
         const std::wstring* names; // the table the font is loaded with
@@ -390,12 +391,29 @@ TEST_F(BitmapFontTest, FontsOfShorterAndLongerTablesKeepTheirGlyphs)
         SCOPED_TRACE(testing::Message() << c.glyphs << " glyphs, table of " << c.names->size());
         BitmapFont font;
         font.load(drawing_font(c.glyphs), *c.names);
+        // The place of the glyph the font has for a code, or -1.
+        const auto own = [&](unsigned short code) {
+            const size_t place = c.names->find(static_cast<wchar_t>(code));
+            return place != std::wstring::npos && static_cast<int>(place) < c.glyphs ? static_cast<int>(place) : -1;
+        };
+        const int placeholder = own(0xFFFD) >= 0 ? own(0xFFFD) : own('?');
         for (int k = 0; k < static_cast<int>(longer.size()); k++) {
             const unsigned short code = static_cast<unsigned short>(longer[k]);
-            const bool own = k < c.glyphs && k < static_cast<int>(c.names->size());
-            const int drawn = own ? k : code == 0x201C ? quote : -1;
+            int drawn = own(code);
+            int width = drawn < 0 ? 0 : 3 + drawn % 4;
+            const unsigned short* look_alike = look_alikes::find(code);
+            bool complete = drawn < 0 && look_alike;
+            for (const unsigned short* p = look_alike; complete && *p; p++)
+                complete = own(*p) >= 0;
+            if (complete) {
+                drawn = own(look_alike[0]);
+                for (const unsigned short* p = look_alike; *p; p++)
+                    width += 3 + own(*p) % 4;
+            } else if (drawn < 0) {
+                drawn = placeholder;
+                width = 3 + placeholder % 4;
+            }
             SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, CANVAS.r, CANVAS.g, CANVAS.b));
-            const int width = drawn < 0 ? 0 : 3 + drawn % 4;
             EXPECT_EQ(font.get_width_unicode(code), width) << k;
             EXPECT_EQ(font.draw_unicode(code, canvas, 0, 0), width) << k;
             EXPECT_EQ(glyph_at(canvas, 0, 1), drawn) << k;
@@ -409,11 +427,16 @@ TEST_F(BitmapFontTest, EveryCodeFindsItsOwnGlyph)
     BitmapFont font;
     font.load(drawing_font(glyph_table::LONG_SIZE), glyph_table::long_form());
     ASSERT_TRUE(font.loaded());
+    const size_t placeholder = glyph_table::long_form().find(L'\uFFFD');
+    ASSERT_NE(placeholder, std::wstring::npos);
     for (int c = 0; c < 65536; c++) {
         const unsigned short code = static_cast<unsigned short>(c);
-        if (look_alikes::find(code))
+        // Look-alikes and the Windows-1252 codes stand in for other characters.
+        if (look_alikes::find(code) || (c >= 0x80 && c <= 0x9F))
             continue;
-        const size_t place = glyph_table::long_form().find(static_cast<wchar_t>(c));
+        const size_t own = glyph_table::long_form().find(static_cast<wchar_t>(c));
+        // A code the font lacks is the placeholder, or nothing when it is invisible.
+        const size_t place = own != std::wstring::npos || font.get_width_unicode(code) == 0 ? own : placeholder;
         const int width = place == std::wstring::npos ? 0 : 3 + static_cast<int>(place) % 4;
         ASSERT_EQ(font.get_width_unicode(code), width) << "U+" << std::hex << c;
         ASSERT_EQ(font.draw_unicode(code, canvas, 0, 0), width) << "U+" << std::hex << c;

@@ -86,6 +86,45 @@ TEST_F(EntryTest, FileEntrySwitchesItsEncodingWithA)
     EXPECT_EQ(file.get_encoding(), 1);
 }
 
+TEST_F(EntryTest, FileEntryFindsItsEncodingAndAStillSwitchesIt)
+{
+    load_language("Test", "T");
+    folder.write_file("books/utf8.txt", "K\xC3\xB6nigin\n");
+    folder.write_file("books/latin1.txt", "K\xF6nigin\n");
+    folder.write_file("books/utf16.txt", std::string("\xFF\xFEK\0", 4));
+    const std::string books = folder.path("books");
+
+    FileWidget utf8(books, "utf8.txt", false, nullptr);
+    utf8.find_encoding();
+    EXPECT_TRUE(utf8.is_encoding_found());
+    EXPECT_EQ(narrow(utf8.get_text2()), encoding_hint("utf8"));
+    utf8.on_button_down(BUTTON_A);
+    EXPECT_EQ(utf8.get_encoding(), 0);
+    utf8.on_button_down(BUTTON_A);
+    EXPECT_EQ(utf8.get_encoding(), 1);
+
+    FileWidget latin1(books, "latin1.txt", false, nullptr);
+    latin1.find_encoding();
+    EXPECT_EQ(narrow(latin1.get_text2()), encoding_hint("iso8859-1"));
+
+    // A found UTF-16 stays among the choices: utf16le, iso8859-1, utf8, utf16le again.
+    FileWidget utf16(books, "utf16.txt", false, nullptr);
+    utf16.find_encoding();
+    EXPECT_EQ(narrow(utf16.get_text2()), encoding_hint("utf16le"));
+    const int cycle[] = { 0, 1, 2, 0 };
+    for (int expected : cycle) {
+        utf16.on_button_down(BUTTON_A);
+        EXPECT_EQ(utf16.get_encoding(), expected);
+    }
+    utf16.set_encoding(1);
+    utf16.find_encoding();
+    EXPECT_EQ(utf16.get_encoding(), 1) << "found once; a choice made after it stays";
+
+    FileWidget folder_entry(books, "sub", true, nullptr);
+    folder_entry.find_encoding();
+    EXPECT_FALSE(folder_entry.is_encoding_found());
+}
+
 TEST_F(EntryTest, FolderEntries)
 {
     load_language("Test", "T");
@@ -131,6 +170,31 @@ TEST_F(EntryTest, FileNames)
     EXPECT_EQ(title[1], 't');
     EXPECT_EQ(title[2], 0xE9);
     EXPECT_EQ(narrow(title + 3), ".txt");
+    // A name that is not valid UTF-8 is read as ISO 8859-1, as names on a FAT card may be.
+    FileWidget latin1("/", "M\xFCller.txt", false, nullptr);
+    EXPECT_EQ(latin1.get_text1()[1], 0xFC);
+    EXPECT_EQ(narrow(latin1.get_text1() + 2), "ller.txt");
+}
+
+TEST_F(EntryTest, LongNamesAreCutInTheMiddleToTheirRoom)
+{
+    load_language("Test", "T");
+    // Without an icon the title starts at x + 4 and has the width less 8: 192 pixels. Every glyph of
+    // the skin's fonts is as wide as the others, and the ellipsis is three dots.
+    const int big = GuiSkin::get_big_font()->get_width_unicode('n');
+    const std::string long_name(400 / big, 'n');
+    FileWidget entry("/", long_name, false, nullptr);
+    entry.draw(canvas, 10, 5, 200, false);
+    EXPECT_EQ(run_length(canvas, 14, 5 + 2, BIG_INK), 192 / big * big);
+    EXPECT_EQ(narrow(entry.get_text1()), long_name) << "the name itself is kept whole";
+
+    // The history's folder line keeps its label and cuts the folder to the rest of the line.
+    const int small = GuiSkin::get_small_font()->get_width_unicode('f');
+    std::string name = "b.txt";
+    HistoryWidget history("/" + std::string(400 / small, 'f'), name, nullptr, 1.0f);
+    SDL_FillRect(canvas, nullptr, 0);
+    history.draw(canvas, 10, 5, 200, true);
+    EXPECT_EQ(run_length(canvas, 14, 5 + 1 + BIG_H + 1, SMALL_INK), 192 / small * small);
 }
 
 TEST_F(EntryTest, HistoryEntryLines)

@@ -1,6 +1,7 @@
 // The font maker tool: its images load as fonts with a glyph for every table character, keep a clean
 // marker row, and draw with a transparent background.
 #include "graphics/BitmapFont.h"
+#include "graphics/ButtonGlyphs.h"
 #include "graphics/GlyphTable.h"
 #include "support/FixtureImages.h"
 #include "support/BuiltProgram.h"
@@ -141,7 +142,7 @@ TEST(FontMaker, ButtonPicturesAreDrawnInTheLongTable)
     font.load(path, glyph_table::long_form());
     ASSERT_EQ(font.get_height(), 12);
     const Rgb canvas_color { 1, 2, 3 };
-    for (size_t k = glyph_table::SHORT_SIZE; k < glyph_table::long_form().size(); k++) {
+    for (size_t k = glyph_table::SHORT_SIZE; k < glyph_table::SHORT_SIZE + GLYPH_BUTTON_COUNT; k++) {
         unsigned short c = static_cast<unsigned short>(glyph_table::long_form()[k]);
         SDL_Surface* canvas = fixture::make_canvas(64, 12, canvas_color, 32);
         int w = font.draw_unicode(c, canvas, 0, 0);

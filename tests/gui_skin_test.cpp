@@ -70,7 +70,8 @@ TEST_F(GuiSkinTest, SmallFontHasTheButtonGlyphsAndTheBigFontDoesNot)
     EXPECT_EQ(big->get_height(), BIG_H);
     EXPECT_EQ(small->get_width_unicode(static_cast<unsigned short>(0xFF21)), SMALL_GLYPH_W);
     EXPECT_EQ(small->get_width_unicode(static_cast<unsigned short>(0x21E9)), SMALL_GLYPH_W);
-    EXPECT_EQ(big->get_width_unicode(static_cast<unsigned short>(0xFF21)), 0);
+    // Without a glyph of its own, a button's code is drawn as the placeholder, a question mark.
+    EXPECT_EQ(big->get_width_unicode(static_cast<unsigned short>(0xFF21)), big->get_width_unicode('?'));
     EXPECT_EQ(big->get_width_unicode(static_cast<unsigned short>('A')), BIG_GLYPH_W);
 }
 

@@ -95,7 +95,7 @@ TEST_F(LineInfoTest, BreaksLinesAtWordsAndCutsOverlongWords)
             { { "aaaa bbbb", true, 10 }, { "cccc dddd", false, -1 } } },
         { "text that fits stays one line", "aaaaa", 30, { { "aaaaa", false, -1 } } },
         { "empty text", "", 30, { { "", false, -1 } } },
-        { "characters the font lacks take no room", "a^b\rc^d", 24, { { "a^b\rc^d", false, -1 } } },
+        { "control characters take no room", "a\x01" "b\rc\x02" "d", 24, { { "a\x01" "b\rc\x02" "d", false, -1 } } },
         { "paragraph end after a break", "aa bb", 12, { { "aa", true, 3 }, { "bb", false, -1 } } },
     };
     for (const BreakCase& c : cases) {
@@ -174,7 +174,8 @@ TEST_F(LineInfoTest, FormatSpreadsTheSpacesOfJustifiableLines)
         { "every space of a run counts", "a  b", 30, true, true, { 0, 9, 18, 24 } },
         { "indentation keeps its width", "   a b", 42, true, true, { 0, 6, 12, 18, 30, 36 } },
         { "indented single word stays", "   abc", 60, true, true, { 0, 6, 12, 18, 24, 30 } },
-        { "missing glyphs take no room", "a^b", 30, true, true, { 0, 6, 6 } },
+        { "control characters take no room", "a\x01" "b", 30, true, true, { 0, 6, 6 } },
+        { "a printable character the font lacks takes its placeholder's room", "a^b", 30, true, true, { 0, 6, 12 } },
     };
     for (const JustifyCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -142,6 +142,12 @@ TEST_F(LookAlikesTest, EachIsAsWideAsItsLookAlikeAndDrawsTheSamePixelsInEveryBun
         ASSERT_TRUE(font.loaded());
         for (const LookAlike& entry : look_alikes::table()) {
             SCOPED_TRACE(testing::Message() << "U+" << std::hex << entry.code);
+            // Fonts with the added characters draw these as themselves, and the Windows-1252
+            // codes as the characters they stand for.
+            const std::wstring& table = *bundled.table;
+            const bool own = table.find(static_cast<wchar_t>(entry.code)) != std::wstring::npos;
+            if (own || (entry.code >= 0x80 && entry.code <= 0x9F && table.find(L'\u20AC') != std::wstring::npos))
+                continue;
             const std::u16string with = wide(entry.with);
             const std::u16string alone(1, static_cast<char16_t>(entry.code));
             const int width = font.get_width_unicode(codes(with));
@@ -163,10 +169,12 @@ TEST_F(LookAlikesTest, EachIsAsWideAsItsLookAlikeAndDrawsTheSamePixelsInEveryBun
     }
 }
 
-TEST_F(LookAlikesTest, CodesWithoutALookAlikeStayInvisibleAndTakeNoRoom)
+TEST_F(LookAlikesTest, InvisibleCodesTakeNoRoomAndOtherCodesWithoutAGlyphShowAPlaceholder)
 {
-    // ^, carriage return, dotless i, section sign, a Cyrillic letter, the byte order mark.
-    const unsigned short without[] = { '^', '\r', 0x0131, 0x00A7, 0x0416, 0xFEFF };
+    // Carriage return, soft hyphen, a combining accent, a zero-width space, the byte order mark.
+    const unsigned short invisible[] = { '\r', 0x00AD, 0x0301, 0x200B, 0xFEFF };
+    // A Cyrillic letter and a private-use code (what a four-byte UTF-8 sequence becomes).
+    const unsigned short uncovered[] = { 0x0416, 0xF600 };
     for (const BundledFont& bundled : bundled_fonts()) {
         SCOPED_TRACE(bundled.path);
         BitmapFont font;
@@ -174,13 +182,20 @@ TEST_F(LookAlikesTest, CodesWithoutALookAlikeStayInvisibleAndTakeNoRoom)
         ASSERT_TRUE(font.loaded());
         SDL_Surface* blank = page_for(font, 40);
         SDL_Surface* page = page_for(font, 40);
-        for (unsigned short c : without) {
+        for (unsigned short c : invisible) {
             const unsigned short text[] = { c, 0 };
             EXPECT_EQ(font.get_width_unicode(c), 0) << "U+" << std::hex << c;
             EXPECT_EQ(font.draw_unicode(text, page, 3, 0, false, false), 0);
             EXPECT_EQ(font.draw_unicode(c, page, 3, 0), 0);
         }
         EXPECT_TRUE(same_pixels(blank, page)) << "nothing drawn";
+        const bool has_replacement = bundled.table->find(L'\uFFFD') != std::wstring::npos;
+        const unsigned short placeholder = has_replacement ? 0xFFFD : '?';
+        for (unsigned short c : uncovered) {
+            EXPECT_EQ(font.get_width_unicode(c), font.get_width_unicode(placeholder)) << "U+" << std::hex << c;
+            EXPECT_GT(font.draw_unicode(c, page, 3, 0), 0) << "U+" << std::hex << c;
+        }
+        EXPECT_FALSE(same_pixels(blank, page)) << "the placeholder drawn";
         SDL_FreeSurface(blank);
         SDL_FreeSurface(page);
     }

@@ -545,7 +545,7 @@ TEST_F(PlainTextRendererTest, CharactersThatTakeNoRoomAreCutWhereALineIsFull)
     const int full = MAX_LINE_CHARS;
     const std::vector<Case> cases {
         { "control bytes", std::string(10000, '\x01'), ENCODING_LATIN1, false, { full, full, 10000 - 2 * full } },
-        { "a character the font lacks", repeated("\xE2\x98\x83", 5000), ENCODING_UTF8, false, { full, 5000 - full } },
+        { "a zero-width space", repeated("\xE2\x80\x8B", 5000), ENCODING_UTF8, false, { full, 5000 - full } },
         { "indented, then a word", "ab" + std::string(full, '\r') + " cd", ENCODING_LATIN1, true, { full, 8 } },
         { "exactly full", std::string(full, '\x01'), ENCODING_LATIN1, false, { full } },
     };

@@ -89,6 +89,13 @@ TEST_F(PreferencesStateTest, FirstVisitShowsTheOptionsWithTheJustifyBoxSelected)
         EXPECT_EQ(ascii(entry->get_text1()), lang_line(labels[k]) + ": " + NAME);
         EXPECT_EQ(ascii(entry->get_text2()), chooser_hint);
     }
+    // The reading settings kept in reading.cfg, both off.
+    auto* paragraphs = static_cast<CheckBoxWidget*>(gui().get_widget(OPTION_PARAGRAPHS));
+    auto* find_encoding = static_cast<CheckBoxWidget*>(gui().get_widget(OPTION_FIND_ENCODING));
+    EXPECT_EQ(ascii(paragraphs->get_text1()), lang_line(TR_PREFS_PARAGRAPHS));
+    EXPECT_EQ(ascii(find_encoding->get_text1()), lang_line(TR_PREFS_FIND_ENCODING));
+    EXPECT_FALSE(paragraphs->is_checked());
+    EXPECT_FALSE(find_encoding->is_checked());
     EXPECT_EQ(help(), lang_line(TR_PREFS_HELP_SAVED));
     EXPECT_EQ(world.current_state(), STATE_PREFERENCES);
 }

@@ -41,6 +41,26 @@ std::string book_text()
     return text;
 }
 
+// A book wrapped at 40 columns, as most plain-text books come: forty paragraphs of a few lines
+// each between empty lines.
+std::string wrapped_text()
+{
+    std::string text;
+    for (int paragraph = 0; paragraph < 40; paragraph++) {
+        std::string line;
+        for (int w = 0; w < 30; w++) {
+            const std::string word = "word" + std::to_string(paragraph) + "x" + std::to_string(w);
+            if (line.size() + 1 + word.size() > 40) {
+                text += line + "\n";
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + word;
+        }
+        text += line + ".\n\n";
+    }
+    return text;
+}
+
 class ReaderMenuTest : public ScreenTest {
 protected:
     void SetUp() override
@@ -178,6 +198,41 @@ TEST_F(ReaderMenuTest, EachEntryDoesWhatItSays)
     press(BUTTON_SELECT);
     EXPECT_EQ(entry_text(menu, 6), lang_line(TR_READER_ENCODING) + " utf8");
     press(BUTTON_X);
+}
+
+TEST_F(ReaderMenuTest, AWrappedBooksLinesAreJoinedAndSplitAgainKeepingTheTextAtTheTop)
+{
+    world.write_file("wrapped.txt", wrapped_text());
+    shared::text->set_file("wrapped.txt", 0);
+    shared::text->load();
+    ASSERT_TRUE(shared::text->is_wrapped());
+    ASSERT_FALSE(shared::text->joins_paragraphs());
+    const int lines_as_written = shared::plain_text_renderer->get_line_count();
+    shared::text->go_to_line(20);
+    const uint32_t here = top();
+
+    press(BUTTON_SELECT);
+    const std::vector<ReaderAction>& actions = menu->get_actions();
+    const size_t entry = std::find(actions.begin(), actions.end(), READER_PARAGRAPHS) - actions.begin();
+    ASSERT_LT(entry, actions.size()) << "a wrapped book offers to join its lines";
+    EXPECT_EQ(entry_text(menu, static_cast<int>(entry)), lang_line(TR_READER_PARAGRAPHS_LINES));
+    press(BUTTON_X);
+
+    choose(READER_PARAGRAPHS);
+    EXPECT_EQ(world.current_state(), STATE_READER);
+    EXPECT_TRUE(shared::text->joins_paragraphs());
+    EXPECT_LT(shared::plain_text_renderer->get_line_count(), lines_as_written);
+    const int top_line = shared::plain_text_renderer->line_of_offset(here);
+    EXPECT_EQ(shared::plain_text_renderer->line_of_offset(top()), top_line) << "the line that held the top is at the top";
+    const uint32_t joined_top = top();
+    press(BUTTON_SELECT);
+    EXPECT_EQ(entry_text(menu, static_cast<int>(entry)), lang_line(TR_READER_PARAGRAPHS_JOINED));
+    press(BUTTON_X);
+
+    choose(READER_PARAGRAPHS);
+    EXPECT_FALSE(shared::text->joins_paragraphs());
+    EXPECT_EQ(shared::plain_text_renderer->get_line_count(), lines_as_written);
+    EXPECT_EQ(shared::plain_text_renderer->line_of_offset(top()), shared::plain_text_renderer->line_of_offset(joined_top));
 }
 
 TEST_F(ReaderMenuTest, LargerAndSmallerTypeKeepTheFamilyTheChoiceAndTheTextAtTheTop)

@@ -204,22 +204,34 @@ TEST_F(ReaderStateTest, EntryAppliesTheStatusSettingOfTheOptions)
     EXPECT_EQ(fixture::count_color(shared::screen, 0, 228, 320, 12, ScreenWorld::on_screen(SMALL_BG)), 0);
 }
 
-TEST_F(ReaderStateTest, StatusLineShowsThePercentageAndTheNameByteForByte)
+TEST_F(ReaderStateTest, StatusLineShowsThePercentageAndTheNameDecoded)
 {
-    // "x", then the two bytes of a UTF-8 é: byte for byte they are Ã and ©, which the font lacks and
-    // shows as their look-alikes A and (c), five glyphs in all; decoded as UTF-8 the name would be two.
-    open("x\xC3\xA9");
-    shared::text->go_to_percent(25);
-    world.run_passes(1, STATE_READER);
+    // "x" and é, two glyphs, both when the name is UTF-8 and when it is ISO 8859-1; byte for byte the
+    // UTF-8 name would be five (Ã as A, © as (c)).
+    for (const char* name : { "x\xC3\xA9", "x\xE9" }) {
+        open(name);
+        shared::text->go_to_percent(25);
+        world.run_passes(1, STATE_READER);
 
+        const int row = 228 + 4;
+        // "25.00%": six glyphs from x 0, then the bar.
+        EXPECT_EQ(count_in_row(0, row, 6 * SMALL_GLYPH_W, SMALL_INK), 6 * SMALL_GLYPH_W);
+        EXPECT_EQ(ScreenWorld::pixel(6 * SMALL_GLYPH_W, row), ScreenWorld::on_screen(SMALL_BG));
+        // The name from x 50.
+        EXPECT_EQ(ScreenWorld::pixel(ReaderState::NAME_X - 1, row), ScreenWorld::on_screen(SMALL_BG));
+        EXPECT_EQ(count_in_row(ReaderState::NAME_X, row, 320 - ReaderState::NAME_X, SMALL_INK), 2 * SMALL_GLYPH_W);
+        EXPECT_EQ(ScreenWorld::pixel(ReaderState::NAME_X, row), ScreenWorld::on_screen(SMALL_INK));
+    }
+}
+
+TEST_F(ReaderStateTest, AStatusPathTooWideIsCutAtItsLeft)
+{
+    // 78 characters, 312 pixels, for 270: an ellipsis (three dots in this font) and the last 64.
+    open(std::string(70, 'd') + "/end.txt");
+    world.run_passes(1, STATE_READER);
     const int row = 228 + 4;
-    // "25.00%": six glyphs from x 0, then the bar.
-    EXPECT_EQ(count_in_row(0, row, 6 * SMALL_GLYPH_W, SMALL_INK), 6 * SMALL_GLYPH_W);
-    EXPECT_EQ(ScreenWorld::pixel(6 * SMALL_GLYPH_W, row), ScreenWorld::on_screen(SMALL_BG));
-    // The name from x 50.
-    EXPECT_EQ(ScreenWorld::pixel(ReaderState::NAME_X - 1, row), ScreenWorld::on_screen(SMALL_BG));
-    EXPECT_EQ(count_in_row(ReaderState::NAME_X, row, 320 - ReaderState::NAME_X, SMALL_INK), 5 * SMALL_GLYPH_W);
-    EXPECT_EQ(ScreenWorld::pixel(ReaderState::NAME_X, row), ScreenWorld::on_screen(SMALL_INK));
+    EXPECT_EQ(count_in_row(ReaderState::NAME_X, row, 320 - ReaderState::NAME_X, SMALL_INK), 67 * SMALL_GLYPH_W);
+    EXPECT_EQ(ScreenWorld::pixel(ReaderState::NAME_X + 67 * SMALL_GLYPH_W - 1, row), ScreenWorld::on_screen(SMALL_INK));
 }
 
 TEST_F(ReaderStateTest, StartRecordsTheShownPercentageInTheHistoryAndReturnsToTheMenu)

@@ -384,6 +384,30 @@ TEST_F(SelectorStateTest, DrawsThePathListAndHelpOverTheBackground)
     EXPECT_EQ(ScreenWorld::pixel(160, 227), ScreenWorld::on_screen(BACKGROUND));
 }
 
+// The ink of the folder line, from its left end.
+int folder_line_ink()
+{
+    return fixture::count_color(shared::screen, 10, 61, 310, 1, ScreenWorld::on_screen(SMALL_INK));
+}
+
+TEST_F(SelectorStateTest, TheFolderLineShowsAnIso8859Name)
+{
+    // Its ü, one byte, is one glyph.
+    const std::string latin1 = world.path("M\xFCller");
+    world.write_file("M\xFCller/a.txt", "x\n");
+    start(latin1 + "\n");
+    EXPECT_EQ(folder_line_ink(), static_cast<int>(latin1.size()) * SMALL_GLYPH_W);
+}
+
+TEST_F(SelectorStateTest, TheFolderLineCutsAPathTooWideForTheScreen)
+{
+    // To the screen's width less 10 pixels on either side, the ellipsis three dots of this font.
+    const std::string deep = world.path(std::string(100, 'd'));
+    world.write_file(std::string(100, 'd') + "/a.txt", "x\n");
+    start(deep + "\n");
+    EXPECT_EQ(folder_line_ink(), 300 / SMALL_GLYPH_W * SMALL_GLYPH_W);
+}
+
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // Loading a document file line by line into the renderer, and surviving a book too big for memory.
 
+#include "data/BookChoices.h"
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/Encoding.h"
@@ -158,6 +159,60 @@ TEST_F(TextTest, ReadsTheFileInTheChosenEncoding)
     load("caf\xC3\xA9\n", ENCODING_LATIN1);
     EXPECT_EQ(codes_of(renderer.get_line(0)), u"caf\u00C3\u00A9");
     EXPECT_EQ(text.get_encoding(), ENCODING_LATIN1);
+}
+
+TEST_F(TextTest, ReadsUtf16BooksWithTheirMark)
+{
+    load(std::string("\xFF\xFE" "c\0a\0f\0\xE9\0\n\0\xAC\x20", 14), ENCODING_UTF16LE);
+    EXPECT_EQ(all_lines(renderer), (std::vector<std::u16string> { u"caf\u00E9", u"\u20AC" }));
+    load(std::string("\xFE\xFF" "\0c\0a\0f\0\xE9", 10), ENCODING_UTF16BE);
+    EXPECT_EQ(all_lines(renderer), (std::vector<std::u16string> { u"caf\u00E9" }));
+    EXPECT_EQ(text.get_encoding(), ENCODING_UTF16BE);
+}
+
+// Forty paragraphs of words 2 to 9 letters long, wrapped greedily at 48 characters.
+std::string wrapped_book()
+{
+    std::string book;
+    for (int p = 0; p < 40; p++) {
+        std::string line;
+        for (int w = 0; w < 30; w++) {
+            const std::string word(static_cast<size_t>(2 + (p * 31 + w * 7) % 8), static_cast<char>('a' + w % 26));
+            if (!line.empty() && line.size() + 1 + word.size() > 48) {
+                book += line + "\n";
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + word;
+        }
+        book += line + "\n\n";
+    }
+    return book;
+}
+
+TEST_F(TextTest, JoinsAWrappedBooksLinesWhenChosenForThatBook)
+{
+    BookChoices choices(dir.file("book_choices.cfg"));
+    text.set_book_choices(&choices);
+    load(wrapped_book());
+    const int as_lines = renderer.get_line_count();
+    EXPECT_TRUE(text.is_wrapped());
+    EXPECT_FALSE(text.joins_paragraphs()) << "the setting keeps a line a line";
+
+    text.set_joins_paragraphs(true);
+    text.load();
+    const int joined = renderer.get_line_count();
+    EXPECT_TRUE(text.joins_paragraphs());
+    EXPECT_LT(joined, as_lines * 9 / 10);
+    EXPECT_EQ(BookChoices(dir.file("book_choices.cfg")).paragraphs(dir.file("book.txt")), BookChoices::PARAGRAPHS_JOINED)
+        << "the choice is remembered for the book";
+
+    load("short\nlines\n");
+    EXPECT_FALSE(text.is_wrapped());
+    load(wrapped_book());
+    EXPECT_EQ(renderer.get_line_count(), joined) << "the book's own choice holds when it is opened again";
+    text.set_joins_paragraphs(false);
+    text.load();
+    EXPECT_EQ(renderer.get_line_count(), as_lines);
 }
 
 TEST_F(TextTest, MissingFileGivesAnEmptyDocumentThatStaysPut)

@@ -106,6 +106,14 @@ bool BookBytes::add(const char* data, size_t count, size_t limit)
     return true;
 }
 
+void BookBytes::reserve(size_t count)
+{
+    if (count > MAX_BYTES)
+        throw std::bad_alloc();
+    if (count > capacity && !reserve_exactly(count))
+        throw std::bad_alloc();
+}
+
 BookBytes::ReadResult BookBytes::read_file(const std::string& path, bool read_now)
 {
     clear();

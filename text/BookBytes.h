@@ -30,6 +30,9 @@ public:
     ReadResult read_file(const std::string& path, bool read_now = true);
     // Adds bytes at the end; throws std::bad_alloc when memory runs out, keeping what was held.
     void append(const char* data, size_t count);
+    // Makes room for `count` bytes in all, so that appending up to that many allocates nothing;
+    // throws std::bad_alloc when memory runs out or `count` is beyond MAX_BYTES.
+    void reserve(size_t count);
     void clear();
     void swap(BookBytes& other);
 

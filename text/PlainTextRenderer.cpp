@@ -1,12 +1,15 @@
 #include "text/PlainTextRenderer.h"
 
+#include "data/BookChoices.h"
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/Encoding.h"
 #include "graphics/Unicode.h"
 #include "text/BusErrorGuard.h"
 #include "text/LineBreaker.h"
+#include "text/ParagraphJoiner.h"
 #include "text/Saturate.h"
+#include "text/WrapRule.h"
 
 #include <algorithm>
 #include <climits>
@@ -26,7 +29,44 @@ bool finite_number(float v)
     return v - v == 0.0f;
 }
 
+// Where a joined line held a line end, the blanks and carriage return before it, the line feed and
+// the blanks after it are one blank; `lead` characters of indentation come first.
+int close_joints(CharInfo* chars, int count, int lead)
+{
+    int kept = 0;
+    for (int i = 0; i < count; i++) {
+        if (chars[i].ch != '\n') {
+            chars[kept++] = chars[i];
+            continue;
+        }
+        while (kept > lead && (chars[kept - 1].ch == ' ' || chars[kept - 1].ch == '\t' || chars[kept - 1].ch == '\r'))
+            kept--;
+        chars[kept++].ch = SPACE;
+        while (i + 1 < count && (chars[i + 1].ch == ' ' || chars[i + 1].ch == '\t'))
+            i++;
+    }
+    return kept;
 }
+
+}
+
+// Hands each paragraph of a wrapped book back to the renderer.
+class PlainTextRenderer::Paragraphs : public ParagraphSink {
+public:
+    Paragraphs(PlainTextRenderer& renderer, LineBreaker& breaker)
+        : renderer(renderer)
+        , breaker(breaker)
+    {
+    }
+    void paragraph(const TextSpan* spans, int count) { renderer.lay_out_paragraph(breaker, spans, count); }
+
+private:
+    Paragraphs(const Paragraphs&);
+    Paragraphs& operator=(const Paragraphs&);
+
+    PlainTextRenderer& renderer;
+    LineBreaker& breaker;
+};
 
 PlainTextRenderer::PlainTextRenderer(Options* options)
     : viewport_width(0)
@@ -36,6 +76,9 @@ PlainTextRenderer::PlainTextRenderer(Options* options)
     , max_position(0)
     , options(options)
     , font(NULL)
+    , paragraphs(0)
+    , wrapping()
+    , joining()
     , lost(false)
 {
     reset();
@@ -46,6 +89,10 @@ void PlainTextRenderer::reset()
     index.clear();
     text.clear();
     headings.start(false);
+    joined.release();
+    std::vector<TextSpan>().swap(paragraph_spans);
+    wrapping = wrap_rule::Wrapping();
+    joining = wrap_rule::Wrapping();
     shown.show(NULL, 0, false);
     std::vector<CharInfo>().swap(shown_chars);
 
@@ -126,6 +173,18 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
     size_t begin = from;
     // No line feed lies between begin and searched.
     size_t searched = from;
+    // Whether the book is wrapped is found from a few stretches of it, whatever the setting, so that
+    // the reader can tell; its lines are joined only when asked.
+    if (from == 0) {
+        wrapping = wrap_rule::find_wrapping(text.data(), size, encoding == ENCODING_UTF8);
+        joining = joins_paragraphs() ? wrapping : wrap_rule::Wrapping();
+    }
+    Paragraphs to_renderer(*this, breaker);
+    ParagraphJoiner joiner(text.data(), encoding == ENCODING_UTF8, joining, to_renderer, paragraph_spans);
+    // Zero bytes are looked for a few kilobytes ahead rather than line by line: no zero byte lies
+    // in [begin, zero_bound), and zero_bound is a zero byte's place or the end of the search.
+    const size_t zero_lookahead = 4096;
+    size_t zero_bound = from;
     for (;;) {
         const void* feed = stretch_end > searched ? std::memchr(bytes + searched, '\n', stretch_end - searched) : NULL;
         if (!feed && stretch_end < size) {
@@ -135,8 +194,20 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
             continue;
         }
         const size_t end = feed ? static_cast<const char*>(feed) - bytes : size;
-        lay_out_source_line(breaker, begin, end);
+        headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
+        if (joining.width > 0) {
+            if (zero_bound < begin)
+                zero_bound = begin;
+            if (zero_bound < end && bytes[zero_bound] != 0) {
+                const size_t stop = std::min(size, std::max(end, zero_bound + zero_lookahead));
+                const void* zero = std::memchr(bytes + zero_bound, 0, stop - zero_bound);
+                zero_bound = zero ? static_cast<const char*>(zero) - bytes : stop;
+            }
+            joiner.add_line(static_cast<uint32_t>(begin), static_cast<uint32_t>(end), zero_bound < end);
+        } else
+            lay_out_source_line(breaker, begin, end);
         if (!feed) {
+            joiner.finish();
             headings.finish();
             return;
         }
@@ -147,12 +218,29 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
 
 void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end)
 {
-    headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
     const char* bytes = reinterpret_cast<const char*>(text.data());
     const void* zero = end > begin ? std::memchr(bytes + begin, 0, end - begin) : NULL;
     const size_t text_end = zero ? static_cast<const char*>(zero) - bytes : end;
     const bool indent = layout.indent && end - begin >= 2 && bytes[begin] != ' ';
     breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text_end), indent);
+}
+
+// A paragraph of one source line is laid out as any source line is; a longer one is joined first.
+void PlainTextRenderer::lay_out_paragraph(LineBreaker& breaker, const TextSpan* spans, int count)
+{
+    if (count == 1) {
+        lay_out_source_line(breaker, spans[0].begin, spans[0].end);
+        return;
+    }
+    const bool indent = layout.indent && text.data()[spans[0].begin] != ' ';
+    joined.lay_out(breaker, index, text.data(), spans, count, indent);
+}
+
+bool PlainTextRenderer::joins_paragraphs() const
+{
+    if (paragraphs == BookChoices::PARAGRAPHS_AS_SET)
+        return options->get_join_paragraphs();
+    return paragraphs == BookChoices::PARAGRAPHS_JOINED;
 }
 
 // The page reaches down to the book's last line: at the end its last whole row holds it, whatever
@@ -196,7 +284,10 @@ bool PlainTextRenderer::show(int line) const
         for (uint32_t i = start; i < end; i++)
             (out++)->ch = bytes[i];
     }
-    shown.show(first, static_cast<int>(out - first), entry.justifiable());
+    int count = static_cast<int>(out - first);
+    if (joining.width > 0 && std::memchr(bytes + start, '\n', end - start))
+        count = close_joints(first, count, entry.lead());
+    shown.show(first, count, entry.justifiable());
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "text/BookBytes.h"
 #include "text/CharInfo.h"
 #include "text/HeadingFinder.h"
+#include "text/JoinedParagraph.h"
 #include "text/LineIndex.h"
 #include "text/LineInfo.h"
 #include "text/TextRenderer.h"
@@ -24,6 +25,9 @@ public:
     void set_font(BitmapFont* font) { this->font = font; }
     void set_viewport_width(int width) { viewport_width = width; }
     void set_viewport_height(int height);
+    void set_paragraphs(int choice) { paragraphs = choice; }
+    int get_wrap_width() const { return wrapping.width; }
+    bool joins_paragraphs() const;
     void render(SDL_Surface* target);
     void next_line();
     void prev_line();
@@ -53,6 +57,8 @@ public:
     const std::vector<uint32_t>& heading_offsets();
 
 private:
+    class Paragraphs;
+
     // What a layout is made with, taken from the options and the page when it starts: the font that
     // measures, the width of the column, the margin around it, and whether lines are justified and
     // paragraphs indented.
@@ -84,6 +90,7 @@ private:
     // Lays out the source lines in the kept bytes from `from` to their end.
     void lay_out_from(size_t from, int encoding);
     void lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end);
+    void lay_out_paragraph(LineBreaker& breaker, const TextSpan* spans, int count);
     // Works out the whole lines a page holds, from the page height and the font's line height,
     // and how far the page scrolls.
     void fit_page();
@@ -106,6 +113,13 @@ private:
     LineIndex index;
     // The headings met while laying the document out.
     HeadingFinder headings;
+    // Whether wrapped lines are joined (a BookChoices::Paragraphs value), the width at which the
+    // book's lines were found wrapped (0: not wrapped), and the paragraph being joined.
+    int paragraphs;
+    wrap_rule::Wrapping wrapping;
+    wrap_rule::Wrapping joining;
+    JoinedParagraph joined;
+    std::vector<TextSpan> paragraph_spans;
     // The line being drawn or handed out, with room for its characters, reused line after line.
     mutable LineInfo shown;
     mutable std::vector<CharInfo> shown_chars;

@@ -1,13 +1,17 @@
 #include "text/Text.h"
 
+#include "data/BookChoices.h"
+#include "graphics/Encoding.h"
 #include "text/BookBytes.h"
 #include "text/TextRenderer.h"
+#include "text/Utf16Text.h"
 
 #include <cstdio>
 #include <new>
 
 Text::Text()
     : renderer(NULL)
+    , book_choices(NULL)
     , font(NULL)
     , viewport_width(0)
     , viewport_height(0)
@@ -18,6 +22,29 @@ Text::Text()
 void Text::set_renderer(TextRenderer* renderer)
 {
     this->renderer = renderer;
+}
+
+void Text::set_book_choices(BookChoices* choices)
+{
+    book_choices = choices;
+}
+
+bool Text::joins_paragraphs() const
+{
+    return renderer && renderer->joins_paragraphs();
+}
+
+void Text::set_joins_paragraphs(bool joined)
+{
+    if (book_choices && !filename.empty())
+        book_choices->set_paragraphs(filename, joined);
+    if (renderer)
+        renderer->set_paragraphs(joined ? BookChoices::PARAGRAPHS_JOINED : BookChoices::PARAGRAPHS_LINES);
+}
+
+bool Text::is_wrapped() const
+{
+    return renderer && renderer->get_wrap_width() > 0;
 }
 
 void Text::set_font(BitmapFont* font)
@@ -65,11 +92,20 @@ void Text::load()
         return;
     bool whole = read != BookBytes::READ_PART;
     const size_t total = book.size();
+    renderer->set_paragraphs(book_choices ? book_choices->paragraphs(filename) : BookChoices::PARAGRAPHS_AS_SET);
     renderer->set_progress(progress);
     try {
+        // A UTF-16 book is laid out as the UTF-8 it is turned into here, once.
+        int layout_encoding = encoding;
+        if (encoding == ENCODING_UTF16LE || encoding == ENCODING_UTF16BE) {
+            BookBytes utf8;
+            utf16_text::to_utf8(book.data(), book.size(), encoding == ENCODING_UTF16BE, utf8);
+            book.swap(utf8);
+            layout_encoding = ENCODING_UTF8;
+        }
         // Of a book cut short to nothing there is no line to show, not even an empty one.
         if (whole || book.size() > 0)
-            renderer->add_book(book, encoding);
+            renderer->add_book(book, layout_encoding);
     } catch (const std::bad_alloc&) {
         // A book too big for memory: keep the lines laid out so far and show that much of it.
         whole = false;

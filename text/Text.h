@@ -7,6 +7,7 @@
 
 class TextRenderer;
 class BitmapFont;
+class BookChoices;
 
 // The open document: which file, in which encoding, and the renderer that lays it out.
 class Text {
@@ -14,6 +15,8 @@ public:
     Text();
 
     void set_renderer(TextRenderer* renderer);
+    // Where the choices made for single books are kept (not owned); null keeps none.
+    void set_book_choices(BookChoices* choices);
     void set_font(BitmapFont* font);
     void set_viewport_width(int width);
     void set_viewport_height(int height);
@@ -38,10 +41,20 @@ public:
     std::string get_filename_string() const { return filename; }
     int get_encoding() const { return encoding; }
 
+    // Whether the open book's wrapped lines are joined into paragraphs: the choice made for it, or
+    // else the "Paragraphs" setting, as the last load() applied it.
+    bool joins_paragraphs() const;
+    // Makes the choice for the open book and remembers it for that book; it takes effect at the
+    // next load().
+    void set_joins_paragraphs(bool joined);
+    // Whether the last load() found the book's lines wrapped, so that joining them changes the page.
+    bool is_wrapped() const;
+
 private:
     void tell_lost() const;
 
     TextRenderer* renderer;
+    BookChoices* book_choices;
     std::string filename;
     BitmapFont* font;
     int viewport_width;

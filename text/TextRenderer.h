@@ -33,6 +33,14 @@ public:
     // of it to show until the next load.
     virtual bool book_lost() const { return false; }
 
+    // Whether the next book's wrapped lines are joined into paragraphs: a BookChoices::Paragraphs
+    // value, PARAGRAPHS_AS_SET leaving it to the setting. This one always keeps its lines.
+    virtual void set_paragraphs(int) { }
+    // Whether the next or last book's wrapped lines are joined, the setting taken into account.
+    virtual bool joins_paragraphs() const { return false; }
+    // The width in characters at which the last book's lines were found wrapped, 0 when they were not.
+    virtual int get_wrap_width() const { return 0; }
+
     // Who add_book tells, now and then, how many of the book's bytes are laid out.
     void set_progress(LoadProgress progress) { this->progress = progress; }
 

@@ -142,7 +142,7 @@ bool SkinMaker::make_font(const std::string& path, bool small)
     recipe.size = small ? style.small_size : style.big_size;
     recipe.ink = style.ink;
     recipe.paper = style.panel;
-    recipe.table = small ? glyph_table::long_form() : glyph_table::short_form();
+    recipe.table = glyph_table::long_form();
     // The small font also fills the 12-pixel help line and the reader's 12-pixel status bar.
     recipe.height = small ? 12 : 0;
     recipe.button_ttf = ttf_folder + "/" + style.button_ttf;

@@ -2,8 +2,11 @@
 // selector, the reader with its status line, and the reader's menu, go-to chooser and chapter list
 // over it, in every skin named on the command line, each
 // with the document font given after it (skin=font), or the one in the options. With --half-loaded,
-// also the loading screen of a big book at the moment its progress bar first shows half.
-//   usage: screenshots [--half-loaded <big book>] <output folder> <book> <skin>[=<font>]...
+// also the loading screen of a big book at the moment its progress bar first shows half. With
+// --joined, a page of a wrapped book with its lines joined, justified and indented; with
+// --characters, a page of a book of characters; both in the first skin, UTF-8.
+//   usage: screenshots [--half-loaded <big book>] [--joined <book>] [--characters <book>]
+//          <output folder> <book> <skin>[=<font>]...
 //   (run inside the run folder)
 #include "core/Buttons.h"
 #include "core/HeadlessSession.h"
@@ -63,7 +66,24 @@ struct Shots {
     std::string out;
     std::string book;
     std::string big_book;   // empty: no loading screen
+    std::string joined_book;     // empty: no joined page
+    std::string characters_book; // empty: no page of characters
 };
+
+// A page of `book` in the reader, saved as `picture`; with `joined`, its wrapped lines joined into
+// justified, indented paragraphs.
+static bool save_page(HeadlessSession& session, const std::string& book, const std::string& picture, bool joined)
+{
+    if (book.empty())
+        return true;
+    shared::options->set_join_paragraphs(joined);
+    shared::options->set_justify(joined);
+    shared::options->set_indent(joined);
+    session.read(book, ENCODING_UTF8);
+    const bool ok = session.save(picture);
+    session.press(BUTTON_START);
+    return ok;
+}
 
 // The loading screen of the big book, saved when its bar first shows half.
 static bool save_half_loaded(HeadlessSession& session, const Shots& shots, const std::string& skin)
@@ -125,11 +145,15 @@ static bool save_skin(HeadlessSession& session, const Shots& shots, std::string 
 
 int main(int argc, char** argv)
 {
-    Shots shots { argv[0], "", "", "" };
+    Shots shots { argv[0], "", "", "", "", "" };
     std::vector<std::string> words;
-    const std::vector<tool_args::Option> options = { { "--half-loaded", true, tool_args::text(&shots.big_book) } };
+    const std::vector<tool_args::Option> options = { { "--half-loaded", true, tool_args::text(&shots.big_book) },
+        { "--joined", true, tool_args::text(&shots.joined_book) },
+        { "--characters", true, tool_args::text(&shots.characters_book) } };
     if (tool_args::parse(argc, argv, options, tool_args::collect(&words)) || words.size() < 3) {
-        fprintf(stderr, "usage: %s [--half-loaded <big book>] <output folder> <book> <skin>[=<font>]...\n", argv[0]);
+        fprintf(stderr, "usage: %s [--half-loaded <big book>] [--joined <book>] [--characters <book>] <output folder> "
+                        "<book> <skin>[=<font>]...\n",
+            argv[0]);
         return 2;
     }
     shots.out = words[0];
@@ -142,6 +166,11 @@ int main(int argc, char** argv)
     bool ok = true;
     for (size_t i = 2; i < words.size(); ++i)
         ok &= save_skin(session, shots, words[i], usual_font);
+    std::string first_skin = words[2];
+    session.use_skin(first_skin.substr(0, first_skin.find('=')));
+    session.use_font(usual_font);
+    ok &= save_page(session, shots.joined_book, shots.out + "/reader-joined.bmp", true);
+    ok &= save_page(session, shots.characters_book, shots.out + "/reader-characters.bmp", false);
     session.close();
     return ok ? 0 : 1;
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "text/WrapRule.h"
+
+#include <stdint.h>
+#include <vector>
+
+// A run of a source line's bytes that belongs to a paragraph: [begin, end).
+struct TextSpan {
+    uint32_t begin;
+    uint32_t end;
+};
+
+// Is handed each paragraph of a book, in order. It declares no destructor, so that it has nothing to
+// destroy: a sink lives on a frame that a bus error in a cut-short book leaves by a jump.
+class ParagraphSink {
+public:
+    // The paragraph is spans[0, count): its first source line as it is, then the lines it goes on
+    // in, each without the blanks it begins with; every span but the last ends without its closing
+    // blanks and carriage return. Joined, the spans are separated by one blank.
+    virtual void paragraph(const TextSpan* spans, int count) = 0;
+};
+
+// Groups the source lines of a wrapped book into paragraphs by the wrap rule. Lines are handed in
+// one at a time; a paragraph is handed on once the line after it shows that it has ended. The
+// paragraph's spans are kept in storage its caller owns, so that the joiner itself has nothing to
+// destroy (see ParagraphSink).
+class ParagraphJoiner {
+public:
+    // Paragraphs are cut after this many bytes, so that laying one out never needs much memory.
+    static const uint32_t MAX_PARAGRAPH = 64 * 1024;
+
+    // `wrapping` is how the book is wrapped (wrap_rule::find_wrapping); a width of 0 hands on each
+    // line alone.
+    ParagraphJoiner(const unsigned char* bytes, bool utf8, const wrap_rule::Wrapping& wrapping, ParagraphSink& sink,
+        std::vector<TextSpan>& spans);
+
+    // The next source line, bytes[begin, end), up to its line feed.
+    void add_line(uint32_t begin, uint32_t end);
+    // The same, for a caller that knows already whether the line holds a zero byte.
+    void add_line(uint32_t begin, uint32_t end, bool has_zero);
+    // Hands on the last paragraph.
+    void finish();
+
+private:
+    ParagraphJoiner(const ParagraphJoiner&);
+    ParagraphJoiner& operator=(const ParagraphJoiner&);
+
+    const unsigned char* bytes;
+    bool utf8;
+    wrap_rule::Wrapping wrapping;
+    ParagraphSink& sink;
+    std::vector<TextSpan>& spans;
+    // The shape of the paragraph's last line, and whether that line may go on at all (a line with
+    // a zero byte ends there).
+    wrap_rule::LineShape last;
+    bool last_may_go_on;
+    uint32_t paragraph_bytes;
+};

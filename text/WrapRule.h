@@ -1,0 +1,87 @@
+#pragma once
+
+#include <stddef.h>
+
+// Finds whether a book's lines were wrapped at one width, as most plain-text books are, and which
+// of its lines then go on in the next one: the rule by which wrapped lines are joined into
+// paragraphs.
+//
+// A book counts as wrapped when its long lines (20 characters or more) end near one common width:
+// at least half of them lie within a fifth of that width below it, and at most a tenth are longer.
+// Measured on the sample books and Debian's licence texts: wrapped by fold -s -w 72, fmt -s -w 75
+// or fmt -w 75, or as the licences come, 58 % to 92 % of the long lines lie in that band and at
+// most 4 % beyond it; with one paragraph a line, at most 35 % lie in the best band and 54 % to 87 %
+// beyond it.
+//
+// In a wrapped book a line goes on in the next one unless it is empty or the next one is, the next
+// one begins with blanks where this one does not (or with other blanks), either is a line of a
+// frame or a rule (it begins and ends with the same one of * | # + = - _ ~), or this one is shorter
+// than three quarters of the width. Lines inside a paragraph are that long in 99.7 % of the cases
+// measured (fold -s and fmt -s of the same texts); a shorter line is the end of a paragraph, a
+// heading or a verse line. A line that ends a sentence (with . ! ? or :, perhaps followed by a
+// closing quote or bracket) also ends its paragraph when the next line's first word would have
+// fitted on it with a sixteenth of the width to spare, or when that word ends with a colon ("X:",
+// "HAMLET:"), as in lists, dialogue and paragraphs that follow each other without an empty line;
+// no line inside a paragraph did so in the books measured. Some wrappers (fold -s) leave the blank
+// at which they broke a line at its end: in a book where at least three quarters of the lines long
+// enough to go on, and followed by another line, end with a blank, a line that does not ends its
+// paragraph (in the books measured: all of them, or 82 % in a book of lists, against none where the
+// wrapper strips the blank).
+//
+// "Lines beginning with blanks" end a paragraph only where the blanks change: an indented block
+// (a quotation, a letter, or fmt's wrapping of an indented paragraph) keeps its indentation on
+// every line and is joined like any other paragraph.
+namespace wrap_rule {
+
+// One source line as the rule sees it: its length in characters without the blanks and carriage
+// return at its end (0 for an empty or blank line), the number of blanks it begins with, the
+// length of its first word and whether that word ends with a colon, whether the line ends a
+// sentence, whether it is a line of a frame or a rule, and whether a blank comes before its
+// carriage return or end.
+struct LineShape {
+    int length;
+    int indent;
+    int first_word;
+    bool label;
+    bool sentence_end;
+    bool framed;
+    bool blank_end;
+};
+
+// How a book is wrapped: the width in characters (0 when it is not wrapped), and whether its lines
+// that go on end with a blank.
+struct Wrapping {
+    int width;
+    bool blank_ends;
+};
+
+// Long lines are at least this many characters; wrap widths lie between these bounds.
+const int LONG_LINE = 20;
+const int MIN_WIDTH = 30;
+const int MAX_WIDTH = 160;
+
+// Whether the byte is a blank: a space or a tab.
+inline bool is_blank(unsigned char b)
+{
+    return b == ' ' || b == '\t';
+}
+
+// The shape of the source line bytes[begin, end), which holds no line feed; UTF-8 characters are
+// counted as one each.
+LineShape shape_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8);
+
+// The shape of the line without its first word (first_word 0, label false), which `continues`
+// looks at only after a line that ends a sentence; measure_first_word adds it.
+LineShape outline_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8);
+void measure_first_word(const unsigned char* bytes, size_t begin, size_t end, bool utf8, LineShape& shape);
+
+// Where the line bytes[begin, end) ends without its closing blanks and carriage returns.
+size_t trimmed_end(const unsigned char* bytes, size_t begin, size_t end);
+
+// How the book bytes[0, size) is wrapped. Looks at up to 16 stretches of 16 KB spread over it.
+Wrapping find_wrapping(const unsigned char* bytes, size_t size, bool utf8);
+
+// Whether, in a book wrapped as `wrapping` says, the line `line` goes on in the line `next`.
+bool continues(const LineShape& line, const LineShape& next, const Wrapping& wrapping);
+
+}
