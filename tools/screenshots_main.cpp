@@ -138,6 +138,11 @@ static bool save_skin(HeadlessSession& session, const Shots& shots, std::string 
     ok &= session.save(shots.out + "/reader-" + skin + ".bmp");
     ok &= save_reader_menus(session, shots, skin);
     session.press(BUTTON_START);
+    session.press(BUTTON_DOWN);
+    session.press(BUTTON_DOWN);
+    session.press(BUTTON_B);
+    ok &= session.save(shots.out + "/preferences-" + skin + ".bmp");
+    session.press(BUTTON_START);
     if (!shots.big_book.empty())
         ok &= save_half_loaded(session, shots, skin);
     return ok;
