@@ -61,6 +61,7 @@ TEST(HeadingFinderTest, LinesShapedLikeHeadingsAreFound)
         { "Chapter 2. The Storm", HeadingFinder::FORM_TITLED },
         { "CHAPTER XIV: A LONG NIGHT", HeadingFinder::FORM_TITLED },
         { "Kapitel 7 — Die Heimkehr", HeadingFinder::FORM_TITLED },
+        { "Chapter\u00a01.\u00a0GNU/Linux tutorials", HeadingFinder::FORM_TITLED }, // no-break spaces
         { "XIV", HeadingFinder::FORM_NUMERAL },
         { "IV.", HeadingFinder::FORM_NUMERAL },
         { "I", HeadingFinder::FORM_NUMERAL },
@@ -108,6 +109,8 @@ TEST(HeadingFinderTest, LatinOneBytesAreReadAsLatinOne)
 {
     EXPECT_EQ(form("CAP\xCDTULO PRIMERO", false), HeadingFinder::FORM_KEYWORD);
     EXPECT_EQ(form("Cap\xEDtulo III", false), HeadingFinder::FORM_KEYWORD);
+    EXPECT_EQ(form("Chapter\xA0" "12", false), HeadingFinder::FORM_KEYWORD);
+    EXPECT_EQ(form("Chapter\xA0" "12", true), HeadingFinder::FORM_NONE) << "a lone A0 byte is no UTF-8 blank";
     EXPECT_EQ(form("DIE R\xDC" "CKKEHR", false), HeadingFinder::FORM_CAPITALS);
     // A small accented letter makes it an ordinary line, in either encoding.
     EXPECT_EQ(form("EL CORAZ\xF3N", false), HeadingFinder::FORM_NONE);

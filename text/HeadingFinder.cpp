@@ -169,6 +169,17 @@ bool is_blank(unsigned char b)
     return b == ' ' || b == '\t' || b == '\r';
 }
 
+// The bytes of the blank at p, 0 when there is none. Between the words of a heading a no-break space
+// stands for a blank too: some books set "Chapter 1." with one.
+int blank_length(const unsigned char* p, const unsigned char* end, bool utf8)
+{
+    if (is_blank(*p))
+        return 1;
+    if (utf8)
+        return *p == 0xC2 && end - p >= 2 && p[1] == 0xA0 ? 2 : 0;
+    return *p == 0xA0 ? 1 : 0;
+}
+
 bool is_upper(unsigned int c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
@@ -197,6 +208,7 @@ public:
     }
     bool done() const { return p == end; }
     const unsigned char* at() const { return p; }
+    bool at_blank() const { return p != end && blank_length(p, end, utf8) > 0; }
     unsigned int peek(int* used) const
     {
         if (utf8 && *p >= 0xC0) {
@@ -214,8 +226,12 @@ public:
     }
     void skip_blanks()
     {
-        while (p != end && is_blank(*p))
-            p++;
+        while (p != end) {
+            const int blank = blank_length(p, end, utf8);
+            if (blank == 0)
+                return;
+            p += blank;
+        }
     }
 
 private:
@@ -251,13 +267,13 @@ LineWord read_word(Reader& reader)
     word.all_upper = true;
     word.rest_lower = true;
     word.mark = 0;
-    while (!reader.done() && !is_blank(*reader.at())) {
+    while (!reader.done() && !reader.at_blank()) {
         int used = 1;
         unsigned int c = reader.peek(&used);
         if (is_mark(c)) {
             Reader after = reader;
             after.next();
-            if (after.done() || is_blank(*after.at())) {
+            if (after.done() || after.at_blank()) {
                 word.mark = c;
                 reader = after;
                 break;
@@ -460,7 +476,7 @@ HeadingFinder::Form HeadingFinder::form_of(const unsigned char* text, size_t len
     if (!listed && !other_forms)
         return FORM_NONE;
     size_t word_end = 0;
-    while (word_end < length && !is_blank(text[word_end]))
+    while (word_end < length && blank_length(text + word_end, text + length, utf8) == 0)
         word_end++;
     const bool alone = word_end == length;
     if (!listed && !alone)
