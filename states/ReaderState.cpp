@@ -276,19 +276,19 @@ void ReaderState::draw_status_line()
     bar.w = SCREEN_WIDTH;
     bar.h = STATUS_HEIGHT;
     SDL_FillRect(shared::screen, &bar, SDL_MapRGB(shared::screen->format, colour.r, colour.g, colour.b));
+    const int turn_width = turn.is_running() ? draw_turn_interval() : 0;
     if (saying)
         font->draw_utf8(saying, shared::screen, NAME_X, STATUS_Y, false, false);
     else
-        name_text::draw(*font, shared::text->get_filename(), shared::screen, NAME_X, STATUS_Y, SCREEN_WIDTH - NAME_X, true);
+        name_text::draw(*font, shared::text->get_filename(), shared::screen, NAME_X, STATUS_Y,
+            SCREEN_WIDTH - NAME_X - turn_width, true);
     char percent[64];
     std::snprintf(percent, sizeof percent, "%2.2f%%", shared::text->get_percent());
     font->draw_text(percent, shared::screen, 0, STATUS_Y, false, false);
-    if (turn.is_running())
-        draw_turn_interval();
 }
 
-// At the right end, on a stretch of bar of its own so that a long name does not run under it.
-void ReaderState::draw_turn_interval()
+// At the right end, on a stretch of bar of its own; the name keeps to the rest. Returns its width.
+int ReaderState::draw_turn_interval()
 {
     BitmapFont* font = GuiSkin::get_small_font();
     char seconds[32];
@@ -304,6 +304,7 @@ void ReaderState::draw_turn_interval()
     box.h = STATUS_HEIGHT;
     SDL_FillRect(shared::screen, &box, SDL_MapRGB(shared::screen->format, colour.r, colour.g, colour.b));
     font->draw_utf8(text.c_str(), shared::screen, box.x + padding, STATUS_Y, false, false);
+    return width;
 }
 
 void ReaderState::on_button_down(int button)

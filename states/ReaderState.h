@@ -73,7 +73,7 @@ private:
     bool shows_status() const;
     void apply_page_height();
     void draw_status_line();
-    void draw_turn_interval();
+    int draw_turn_interval();
     void add_bookmark();
     // Ends a saying whose moment is over; true when it did.
     static bool saying_ended();
