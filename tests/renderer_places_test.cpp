@@ -1,4 +1,5 @@
-// Places in a laid-out book by byte offset, as bookmarks and chapters use them, and the headings the
+// Places in a laid-out book by byte offset, as the reading position, bookmarks and chapters use
+// them: read back, gone to, found on their line and kept across a new layout; and the headings the
 // layout meets.
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
@@ -25,13 +26,14 @@ protected:
     {
         ASSERT_TRUE(video.ok());
         ASSERT_TRUE(layout_font::make(font, dir.file("font.bmp"), GLYPH, HEIGHT));
-        renderer.set_font(&font);
-        renderer.set_viewport_height(240);
     }
 
+    // Lays the book out as the document does, on a page `width` pixels wide and 240 high.
     void lay_out(const std::string& text, int width, int encoding = ENCODING_LATIN1)
     {
+        renderer.set_font(&font);
         renderer.set_viewport_width(width);
+        renderer.set_viewport_height(240);
         renderer.reset();
         BookBytes book;
         book.append(text.data(), text.size());
@@ -45,9 +47,46 @@ protected:
     PlainTextRenderer renderer { &options };
 };
 
-TEST_F(RendererPlacesTest, AnOffsetIsFoundOnItsLineAndKeptAcrossANewLayout)
+}
+
+TEST_F(RendererPlacesTest, TheTopLineIsTheOneHoldingTheOffset)
 {
-    // Sixty paragraphs of thirty words: they wrap differently on a wide and a narrow page.
+    // 100 lines of ten bytes with their line feeds: line k starts at byte 10 k, and the empty line
+    // after the last feed makes 101. The page holds 20 lines, so scrolling reaches line 81 at most.
+    std::string text;
+    for (int k = 0; k < 100; k++) {
+        char line[16];
+        std::snprintf(line, sizeof line, "line %04d\n", k);
+        text += line;
+    }
+    lay_out(text, 320);
+    EXPECT_EQ(renderer.top_offset(), 0u);
+
+    const struct {
+        uint32_t offset;
+        uint32_t top;
+    } cases[] = {
+        { 0, 0 }, { 10, 10 }, { 15, 10 }, { 19, 10 }, { 20, 20 }, { 555, 550 }, { 800, 800 }, { 801, 800 },
+        { 810, 810 }, { 990, 810 }, { 4000000000u, 810 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        renderer.go_to_offset(c.offset);
+        EXPECT_EQ(renderer.top_offset(), c.top);
+        EXPECT_EQ(renderer.get_position() % HEIGHT, 0);
+    }
+
+    // Moving by lines and pages moves the offset with the top line.
+    renderer.go_to_offset(0);
+    renderer.next_page();
+    EXPECT_EQ(renderer.top_offset(), 200u);
+    renderer.next_line();
+    EXPECT_EQ(renderer.top_offset(), 210u);
+}
+
+TEST_F(RendererPlacesTest, ANewLayoutKeepsTheSameTextAtTheTop)
+{
+    // Paragraphs of words that wrap differently on a wide and a narrow page.
     std::string text;
     for (int p = 0; p < 60; p++) {
         for (int w = 0; w < 30; w++)
@@ -67,11 +106,23 @@ TEST_F(RendererPlacesTest, AnOffsetIsFoundOnItsLineAndKeptAcrossANewLayout)
         lay_out(text, width);
         renderer.go_to_offset(kept);
         const uint32_t top = renderer.top_offset();
-        // The top line is the one that holds the kept byte: it starts there or a part line before.
+        // The top line starts at the kept offset or before it, within one line of the narrow page.
         EXPECT_LE(top, kept);
         EXPECT_LT(kept - top, static_cast<uint32_t>(width / GLYPH));
         EXPECT_EQ(renderer.line_of_offset(kept), renderer.get_position() / HEIGHT);
     }
+}
+
+TEST_F(RendererPlacesTest, AnEmptyOrShortBookStaysAtItsStart)
+{
+    lay_out("", 320);
+    renderer.go_to_offset(50);
+    EXPECT_EQ(renderer.top_offset(), 0u);
+    EXPECT_EQ(renderer.get_position(), 0);
+
+    lay_out("one\ntwo\n", 320);
+    renderer.go_to_offset(5);
+    EXPECT_EQ(renderer.top_offset(), 0u);
 }
 
 TEST_F(RendererPlacesTest, TheLayoutNotesTheHeadingsItMeets)
@@ -98,4 +149,34 @@ TEST_F(RendererPlacesTest, TheLayoutNotesTheHeadingsItMeets)
     EXPECT_TRUE(renderer.heading_offsets().empty());
 }
 
+TEST_F(RendererPlacesTest, HeadingsAreFoundInABookWhoseLinesAreJoined)
+{
+    // Wrapped at 40 columns: paragraphs of several lines, each chapter's heading between blank lines.
+    std::string text = "THE BOOK\n\nA tale.\n";
+    std::vector<uint32_t> headings = { 0 };
+    for (int chapter = 1; chapter <= 3; chapter++) {
+        headings.push_back(static_cast<uint32_t>(text.size() + 2));
+        text += "\n\nCHAPTER " + std::string(chapter, 'I') + "\n\n";
+        for (int paragraph = 0; paragraph < 6; paragraph++) {
+            std::string line;
+            for (int w = 0; w < 30; w++) {
+                const std::string word = "w" + std::to_string(chapter * 1000 + paragraph * 30 + w) + "x";
+                if (line.size() + 1 + word.size() > 40) {
+                    text += line + "\n";
+                    line.clear();
+                }
+                line += (line.empty() ? "" : " ") + word;
+            }
+            text += line + ".\n\n";
+        }
+    }
+    lay_out(text, 320);
+    EXPECT_EQ(renderer.heading_offsets(), headings);
+    const int lines_as_written = renderer.get_line_count();
+    options.set_join_paragraphs(true);
+    lay_out(text, 320);
+    ASSERT_GT(renderer.get_wrap_width(), 0);
+    EXPECT_LT(renderer.get_line_count(), lines_as_written) << "the lines are joined";
+    EXPECT_EQ(renderer.heading_offsets(), headings);
 }
+
