@@ -1,6 +1,7 @@
 #include "data/PlaceStore.h"
 
 #include "data/AtomicFile.h"
+#include "data/WholeFile.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,23 +18,6 @@ const int MAX_HUNDREDTHS = 10000;
 // book kept: a larger file was never written here and is not read at all.
 const size_t MAX_LINE = 4096 + 24;
 const size_t MAX_FILE_SIZE = sizeof HEADER + PlaceStore::KEPT * MAX_LINE;
-
-// Reads the file whole when it is no larger than `limit`; false for a missing, unreadable or
-// larger file.
-bool read_limited(const std::string& path, size_t limit, std::string* contents)
-{
-    contents->clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    char buffer[4096];
-    size_t got;
-    while (contents->size() <= limit && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        contents->append(buffer, got);
-    const bool ok = !std::ferror(file) && contents->size() <= limit;
-    std::fclose(file);
-    return ok;
-}
 
 // Reads the decimal number of at most `max_digits` digits at `text[*at]` up to the blank after it,
 // and moves past that blank. False when there is no digit, too many, or no blank after them.
@@ -83,7 +67,7 @@ void PlaceStore::load()
 {
     entries.clear();
     std::string contents;
-    if (!read_limited(path, MAX_FILE_SIZE, &contents) || !parse(contents))
+    if (!util::read_whole_file(path, MAX_FILE_SIZE, &contents) || !parse(contents))
         entries.clear();
 }
 
