@@ -7,33 +7,59 @@
 
 namespace {
 
-// Moves an offset into the joined text back into the book: an offset inside span k, or at the
-// blank after it, lies as far from that span's beginning in the book. `span` only moves forward,
-// as the lines come in order.
-uint32_t book_offset(uint32_t offset, const TextSpan* spans, const uint32_t* starts, int count, int& span)
-{
-    while (span + 1 < count && starts[span + 1] <= offset)
-        span++;
-    return spans[span].begin + (offset - starts[span]);
-}
+// Moves offsets into the joined text back into the book: an offset inside span k, or at the blank
+// after it, lies as far from that span's beginning in the book. `span` only moves forward, as the
+// lines come in order.
+class BackIntoBook {
+public:
+    BackIntoBook(const TextSpan* spans, const uint32_t* starts, int count)
+        : spans(spans)
+        , starts(starts)
+        , last(count - 1)
+        , span(0)
+    {
+    }
+    void operator()(LineEntry& entry)
+    {
+        const uint32_t start = book_offset(entry.start());
+        entry.set_span(start, book_offset(entry.end()));
+    }
+
+private:
+    uint32_t book_offset(uint32_t offset)
+    {
+        while (span < last && starts[span + 1] <= offset)
+            span++;
+        return spans[span].begin + (offset - starts[span]);
+    }
+
+    const TextSpan* spans;
+    const uint32_t* starts;
+    int last;
+    int span;
+};
 
 }
 
 void JoinedParagraph::lay_out(LineBreaker& breaker, LineIndex& index, const unsigned char* bytes, const TextSpan* spans,
     int count, bool indent)
 {
+    // The buffers only grow, so that a paragraph shorter than the last costs no filling.
     size_t size = 0;
     for (int k = 0; k < count; k++)
         size += spans[k].end - spans[k].begin + 1;
-    joined.resize(size);
-    starts.resize(static_cast<size_t>(count));
+    if (joined.size() < size)
+        joined.resize(size);
+    if (starts.size() < static_cast<size_t>(count))
+        starts.resize(static_cast<size_t>(count));
+    unsigned char* out = &joined[0];
     uint32_t at = 0;
     for (int k = 0; k < count; k++) {
         const uint32_t length = spans[k].end - spans[k].begin;
         starts[static_cast<size_t>(k)] = at;
-        memcpy(&joined[at], bytes + spans[k].begin, length);
+        memcpy(out + at, bytes + spans[k].begin, length);
         at += length;
-        joined[at++] = ' ';
+        out[at++] = ' ';
     }
     const uint32_t end = at - 1;
 
@@ -51,12 +77,8 @@ void JoinedParagraph::lay_out(LineBreaker& breaker, LineIndex& index, const unsi
 
 void JoinedParagraph::move_back(LineIndex& index, int first, const TextSpan* spans, int count) const
 {
-    int span = 0;
-    for (int line = first; line < index.count(); line++) {
-        const LineEntry entry = index.at(line);
-        const uint32_t start = book_offset(entry.start(), spans, &starts[0], count, span);
-        index.set_span(line, start, book_offset(entry.end(), spans, &starts[0], count, span));
-    }
+    BackIntoBook back(spans, &starts[0], count);
+    index.change_from(first, back);
 }
 
 void JoinedParagraph::release()

@@ -10,6 +10,7 @@ ParagraphJoiner::ParagraphJoiner(const unsigned char* bytes, bool utf8, const wr
     , sink(sink)
     , spans(spans)
     , last()
+    , last_text_end(0)
     , last_may_go_on(false)
     , paragraph_bytes(0)
 {
@@ -25,7 +26,8 @@ void ParagraphJoiner::add_line(uint32_t begin, uint32_t end)
 // only then.
 void ParagraphJoiner::add_line(uint32_t begin, uint32_t end, bool has_zero)
 {
-    wrap_rule::LineShape shape = wrap_rule::outline_of(bytes, begin, end, utf8);
+    size_t text_end;
+    wrap_rule::LineShape shape = wrap_rule::outline_of(bytes, begin, end, utf8, text_end);
     bool goes_on = false;
     if (!spans.empty() && last_may_go_on && !has_zero && paragraph_bytes + (end - begin) <= MAX_PARAGRAPH) {
         if (last.sentence_end)
@@ -33,8 +35,7 @@ void ParagraphJoiner::add_line(uint32_t begin, uint32_t end, bool has_zero)
         goes_on = wrap_rule::continues(last, shape, wrapping);
     }
     if (goes_on) {
-        TextSpan& previous = spans.back();
-        previous.end = static_cast<uint32_t>(wrap_rule::trimmed_end(bytes, previous.begin, previous.end));
+        spans.back().end = last_text_end;
         TextSpan span = { begin + static_cast<uint32_t>(shape.indent), end };
         spans.push_back(span);
         paragraph_bytes += end - begin;
@@ -45,6 +46,7 @@ void ParagraphJoiner::add_line(uint32_t begin, uint32_t end, bool has_zero)
         paragraph_bytes = end - begin;
     }
     last = shape;
+    last_text_end = static_cast<uint32_t>(text_end);
     last_may_go_on = !has_zero;
 }
 

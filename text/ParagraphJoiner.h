@@ -51,9 +51,10 @@ private:
     wrap_rule::Wrapping wrapping;
     ParagraphSink& sink;
     std::vector<TextSpan>& spans;
-    // The shape of the paragraph's last line, and whether that line may go on at all (a line with
-    // a zero byte ends there).
+    // The shape of the paragraph's last line, where its text ends without its closing blanks, and
+    // whether that line may go on at all (a line with a zero byte ends there).
     wrap_rule::LineShape last;
+    uint32_t last_text_end;
     bool last_may_go_on;
     uint32_t paragraph_bytes;
 };

@@ -15,10 +15,10 @@ typedef unsigned long Word;
 const size_t WORD_BYTES = sizeof(Word);
 const Word LOW_BITS = ~static_cast<Word>(0) / 0xFF;
 const Word TOP_BITS = LOW_BITS * 0x80;
-// Words whose marks can be added lane by lane before a lane, or the sum of the lanes, overflows.
-const int WORDS_PER_SUM = 31;
+// Words whose marks can be added lane by lane before the sum of the lanes reaches 256.
+const size_t WORDS_PER_SUM = 30;
 
-Word load_word(const unsigned char* at)
+inline Word load_word(const unsigned char* at)
 {
     Word w;
     memcpy(&w, at, WORD_BYTES);
@@ -27,18 +27,18 @@ Word load_word(const unsigned char* at)
 
 // The lowest bit of each byte lane of `w` that holds a continuation byte: its top bit is set and
 // the bit below clear.
-Word continuation_marks(Word w)
+inline Word continuation_marks(Word w)
 {
     return (w & ~(w << 1) & TOP_BITS) >> 7;
 }
 
 // The sum of the byte lanes of `lanes`, which is below 256.
-int lane_sum(Word lanes)
+inline int lane_sum(Word lanes)
 {
     return static_cast<int>((lanes * LOW_BITS) >> (WORD_BYTES * 8 - 8));
 }
 
-bool little_endian()
+inline bool little_endian()
 {
     const Word one = 1;
     unsigned char first;
@@ -46,8 +46,8 @@ bool little_endian()
     return first == 1;
 }
 
-// Counts the continuation bytes of bytes[begin, end).
-int continuation_bytes(const unsigned char* bytes, size_t begin, size_t end)
+// Counts the continuation bytes of bytes[begin, end), two words a step.
+inline int continuation_bytes(const unsigned char* bytes, size_t begin, size_t end)
 {
     int count = 0;
     if (end - begin < WORD_BYTES) {
@@ -55,16 +55,21 @@ int continuation_bytes(const unsigned char* bytes, size_t begin, size_t end)
             count += (bytes[k] & 0xC0) == 0x80;
         return count;
     }
-    Word lanes = 0;
-    int words = 0;
     size_t k = begin;
-    for (; end - k >= WORD_BYTES; k += WORD_BYTES) {
-        lanes += continuation_marks(load_word(bytes + k));
-        if (++words == WORDS_PER_SUM) {
-            count += lane_sum(lanes);
-            lanes = 0;
-            words = 0;
+    Word lanes = 0;
+    for (;;) {
+        const size_t words = (end - k) / WORD_BYTES;
+        const size_t stop = k + (words < WORDS_PER_SUM ? words : WORDS_PER_SUM) * WORD_BYTES;
+        for (; stop - k >= 2 * WORD_BYTES; k += 2 * WORD_BYTES)
+            lanes += continuation_marks(load_word(bytes + k)) + continuation_marks(load_word(bytes + k + WORD_BYTES));
+        if (k < stop) {
+            lanes += continuation_marks(load_word(bytes + k));
+            k += WORD_BYTES;
         }
+        if (end - k < WORD_BYTES)
+            break;
+        count += lane_sum(lanes);
+        lanes = 0;
     }
     if (k < end) {
         // The last bytes are read as the word that ends with them, the bytes counted already
@@ -165,23 +170,30 @@ void count_lines(const unsigned char* bytes, size_t size, size_t begin, size_t e
 
 LineShape shape_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8)
 {
-    LineShape shape = outline_of(bytes, begin, end, utf8);
+    size_t text_end;
+    LineShape shape = outline_of(bytes, begin, end, utf8, text_end);
     measure_first_word(bytes, begin, end, utf8, shape);
     return shape;
 }
 
-LineShape outline_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8)
+LineShape outline_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8, size_t& text_end)
 {
     LineShape shape = LineShape();
     size_t i = begin;
     while (i < end && is_blank(bytes[i]))
         i++;
     shape.indent = static_cast<int>(i - begin);
-    const size_t last = trimmed_end(bytes, i, end);
-    size_t before_return = end;
-    while (before_return > last && bytes[before_return - 1] == '\r')
-        before_return--;
-    shape.blank_end = before_return > last;
+    // The closing blanks and carriage returns, in any order; a blank among them is a blank end.
+    size_t last = end;
+    while (last > i) {
+        const unsigned char b = bytes[last - 1];
+        if (is_blank(b))
+            shape.blank_end = true;
+        else if (b != '\r')
+            break;
+        last--;
+    }
+    text_end = last;
     if (last == i)
         return shape;
     shape.length = static_cast<int>(last - begin);
@@ -263,22 +275,6 @@ Wrapping find_wrapping(const unsigned char* bytes, size_t size, bool utf8)
     }
     Wrapping wrapping = { best_width, followed > 0 && followed_blank_ends * 4 >= followed * 3 };
     return wrapping;
-}
-
-bool continues(const LineShape& line, const LineShape& next, const Wrapping& wrapping)
-{
-    const int width = wrapping.width;
-    if (width == 0 || line.length == 0 || next.length == 0 || line.framed || next.framed)
-        return false;
-    if (wrapping.blank_ends && !line.blank_end)
-        return false;
-    if (next.indent > 0 && next.indent != line.indent)
-        return false;
-    if (line.length * 4 < width * 3)
-        return false;
-    if (!line.sentence_end)
-        return true;
-    return !next.label && line.length + 1 + next.first_word + width / 16 > width;
 }
 
 }

@@ -71,8 +71,9 @@ inline bool is_blank(unsigned char b)
 LineShape shape_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8);
 
 // The shape of the line without its first word (first_word 0, label false), which `continues`
-// looks at only after a line that ends a sentence; measure_first_word adds it.
-LineShape outline_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8);
+// looks at only after a line that ends a sentence; measure_first_word adds it. `text_end` is
+// where the line ends without its closing blanks and carriage returns.
+LineShape outline_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8, size_t& text_end);
 void measure_first_word(const unsigned char* bytes, size_t begin, size_t end, bool utf8, LineShape& shape);
 
 // Where the line bytes[begin, end) ends without its closing blanks and carriage returns.
@@ -81,7 +82,22 @@ size_t trimmed_end(const unsigned char* bytes, size_t begin, size_t end);
 // How the book bytes[0, size) is wrapped. Looks at up to 16 stretches of 16 KB spread over it.
 Wrapping find_wrapping(const unsigned char* bytes, size_t size, bool utf8);
 
-// Whether, in a book wrapped as `wrapping` says, the line `line` goes on in the line `next`.
-bool continues(const LineShape& line, const LineShape& next, const Wrapping& wrapping);
+// Whether, in a book wrapped as `wrapping` says, the line `line` goes on in the line `next`. Inline,
+// as it is asked for every line of a wrapped book.
+inline bool continues(const LineShape& line, const LineShape& next, const Wrapping& wrapping)
+{
+    const int width = wrapping.width;
+    if (width == 0 || line.length == 0 || next.length == 0 || line.framed || next.framed)
+        return false;
+    if (wrapping.blank_ends && !line.blank_end)
+        return false;
+    if (next.indent > 0 && next.indent != line.indent)
+        return false;
+    if (line.length * 4 < width * 3)
+        return false;
+    if (!line.sentence_end)
+        return true;
+    return !next.label && line.length + 1 + next.first_word + width / 16 > width;
+}
 
 }
