@@ -8,14 +8,14 @@
 namespace {
 
 // Moves offsets into the joined text back into the book: an offset inside span k, or at the blank
-// after it, lies as far from that span's beginning in the book. `span` only moves forward, as the
+// after it, lies `shifts[k]` further on in the book. `starts` holds where each span begins in the
+// joined text, and after the last one an offset no line reaches. `span` only moves forward, as the
 // lines come in order.
 class BackIntoBook {
 public:
-    BackIntoBook(const TextSpan* spans, const uint32_t* starts, int count)
-        : spans(spans)
-        , starts(starts)
-        , last(count - 1)
+    BackIntoBook(const uint32_t* starts, const uint32_t* shifts)
+        : starts(starts)
+        , shifts(shifts)
         , span(0)
     {
     }
@@ -28,14 +28,13 @@ public:
 private:
     uint32_t book_offset(uint32_t offset)
     {
-        while (span < last && starts[span + 1] <= offset)
+        while (starts[span + 1] <= offset)
             span++;
-        return spans[span].begin + (offset - starts[span]);
+        return offset + shifts[span];
     }
 
-    const TextSpan* spans;
     const uint32_t* starts;
-    int last;
+    const uint32_t* shifts;
     int span;
 };
 
@@ -50,17 +49,21 @@ void JoinedParagraph::lay_out(LineBreaker& breaker, LineIndex& index, const unsi
         size += spans[k].end - spans[k].begin + 1;
     if (joined.size() < size)
         joined.resize(size);
-    if (starts.size() < static_cast<size_t>(count))
-        starts.resize(static_cast<size_t>(count));
+    if (starts.size() < static_cast<size_t>(count) + 1)
+        starts.resize(static_cast<size_t>(count) + 1);
+    if (shifts.size() < static_cast<size_t>(count))
+        shifts.resize(static_cast<size_t>(count));
     unsigned char* out = &joined[0];
     uint32_t at = 0;
     for (int k = 0; k < count; k++) {
         const uint32_t length = spans[k].end - spans[k].begin;
         starts[static_cast<size_t>(k)] = at;
+        shifts[static_cast<size_t>(k)] = spans[k].begin - at;
         memcpy(out + at, bytes + spans[k].begin, length);
         at += length;
         out[at++] = ' ';
     }
+    starts[static_cast<size_t>(count)] = 0xFFFFFFFFu;
     const uint32_t end = at - 1;
 
     // Also when the layout runs out of memory, the lines it made point into the book. No object
@@ -69,15 +72,15 @@ void JoinedParagraph::lay_out(LineBreaker& breaker, LineIndex& index, const unsi
     try {
         breaker.lay_out(&joined[0], 0, end, indent);
     } catch (...) {
-        move_back(index, first, spans, count);
+        move_back(index, first);
         throw;
     }
-    move_back(index, first, spans, count);
+    move_back(index, first);
 }
 
-void JoinedParagraph::move_back(LineIndex& index, int first, const TextSpan* spans, int count) const
+void JoinedParagraph::move_back(LineIndex& index, int first) const
 {
-    BackIntoBook back(spans, &starts[0], count);
+    BackIntoBook back(&starts[0], &shifts[0]);
     index.change_from(first, back);
 }
 
@@ -85,4 +88,5 @@ void JoinedParagraph::release()
 {
     std::vector<unsigned char>().swap(joined);
     std::vector<uint32_t>().swap(starts);
+    std::vector<uint32_t>().swap(shifts);
 }

@@ -23,12 +23,14 @@ public:
 
 private:
     // Moves the offsets of lines `first` on from the joined text back into the book.
-    void move_back(LineIndex& index, int first, const TextSpan* spans, int count) const;
+    void move_back(LineIndex& index, int first) const;
 
     JoinedParagraph(const JoinedParagraph&);
     JoinedParagraph& operator=(const JoinedParagraph&);
 
     std::vector<unsigned char> joined;
-    // Where each span begins in `joined`.
+    // Where each span begins in `joined`, then an offset past them all; and how much further on
+    // each span lies in the book.
     std::vector<uint32_t> starts;
+    std::vector<uint32_t> shifts;
 };

@@ -1,5 +1,7 @@
 #include "text/ParagraphJoiner.h"
 
+#include "text/LineOutline.h"
+
 #include <string.h>
 
 ParagraphJoiner::ParagraphJoiner(const unsigned char* bytes, bool utf8, const wrap_rule::Wrapping& wrapping,

@@ -1,5 +1,7 @@
 #include "text/WrapRule.h"
 
+#include "text/LineOutline.h"
+
 #include <string.h>
 
 namespace wrap_rule {
@@ -8,119 +10,6 @@ namespace {
 
 const size_t STRETCHES = 16;
 const size_t STRETCH_BYTES = 16 * 1024;
-
-// UTF-8 continuation bytes (10xxxxxx) are counted a machine word at a time: every line of a
-// wrapped book is measured, and a byte at a time that cost as much as laying the line out.
-typedef unsigned long Word;
-const size_t WORD_BYTES = sizeof(Word);
-const Word LOW_BITS = ~static_cast<Word>(0) / 0xFF;
-const Word TOP_BITS = LOW_BITS * 0x80;
-// Words whose marks can be added lane by lane before the sum of the lanes reaches 256.
-const size_t WORDS_PER_SUM = 30;
-
-inline Word load_word(const unsigned char* at)
-{
-    Word w;
-    memcpy(&w, at, WORD_BYTES);
-    return w;
-}
-
-// The lowest bit of each byte lane of `w` that holds a continuation byte: its top bit is set and
-// the bit below clear.
-inline Word continuation_marks(Word w)
-{
-    return (w & ~(w << 1) & TOP_BITS) >> 7;
-}
-
-// The sum of the byte lanes of `lanes`, which is below 256.
-inline int lane_sum(Word lanes)
-{
-    return static_cast<int>((lanes * LOW_BITS) >> (WORD_BYTES * 8 - 8));
-}
-
-inline bool little_endian()
-{
-    const Word one = 1;
-    unsigned char first;
-    memcpy(&first, &one, 1);
-    return first == 1;
-}
-
-// Counts the continuation bytes of bytes[begin, end), two words a step.
-inline int continuation_bytes(const unsigned char* bytes, size_t begin, size_t end)
-{
-    int count = 0;
-    if (end - begin < WORD_BYTES) {
-        for (size_t k = begin; k < end; k++)
-            count += (bytes[k] & 0xC0) == 0x80;
-        return count;
-    }
-    size_t k = begin;
-    Word lanes = 0;
-    for (;;) {
-        const size_t words = (end - k) / WORD_BYTES;
-        const size_t stop = k + (words < WORDS_PER_SUM ? words : WORDS_PER_SUM) * WORD_BYTES;
-        for (; stop - k >= 2 * WORD_BYTES; k += 2 * WORD_BYTES)
-            lanes += continuation_marks(load_word(bytes + k)) + continuation_marks(load_word(bytes + k + WORD_BYTES));
-        if (k < stop) {
-            lanes += continuation_marks(load_word(bytes + k));
-            k += WORD_BYTES;
-        }
-        if (end - k < WORD_BYTES)
-            break;
-        count += lane_sum(lanes);
-        lanes = 0;
-    }
-    if (k < end) {
-        // The last bytes are read as the word that ends with them, the bytes counted already
-        // shifted out.
-        const unsigned int counted = static_cast<unsigned int>(WORD_BYTES - (end - k)) * 8;
-        const Word marks = continuation_marks(load_word(bytes + end - WORD_BYTES));
-        lanes += little_endian() ? marks >> counted : marks << counted;
-    }
-    return count + lane_sum(lanes);
-}
-
-// Whether the byte may draw a frame or a rule.
-bool frame_byte(unsigned char b)
-{
-    switch (b) {
-    case '*':
-    case '|':
-    case '#':
-    case '+':
-    case '=':
-    case '-':
-    case '_':
-    case '~':
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Whether the text before `end` ends a sentence: . ! ? or :, perhaps followed by one closing
-// quote or bracket (' " ) and, in either encoding, the closing guillemet and double quote).
-bool ends_sentence(const unsigned char* bytes, size_t begin, size_t end, bool utf8)
-{
-    if (end > begin) {
-        const unsigned char b = bytes[end - 1];
-        size_t closing = 0;
-        if (b == '"' || b == '\'' || b == ')')
-            closing = 1;
-        else if (utf8 && end - begin >= 2 && bytes[end - 2] == 0xC2 && b == 0xBB)
-            closing = 2;
-        else if (utf8 && end - begin >= 3 && bytes[end - 3] == 0xE2 && bytes[end - 2] == 0x80 && b == 0x9D)
-            closing = 3;
-        else if (!utf8 && (b == 0xBB || b == 0x94))
-            closing = 1;
-        end -= end - begin > closing ? closing : 0;
-    }
-    if (end == begin)
-        return false;
-    const unsigned char last = bytes[end - 1];
-    return last == '.' || last == '!' || last == '?' || last == ':';
-}
 
 // What the stretches of a book show, by length: counts[n] holds the long lines of n characters,
 // counts[MAX_WIDTH] those of MAX_WIDTH or more; followed[n] those of them followed by a line that
@@ -154,7 +43,9 @@ void count_lines(const unsigned char* bytes, size_t size, size_t begin, size_t e
         if (!feed && end < size)
             return;
         const size_t line_end = feed ? static_cast<const unsigned char*>(feed) - bytes : end;
-        const LineShape shape = shape_of(bytes, line, line_end, utf8);
+        // Only the lengths and blank ends count here.
+        size_t text_end;
+        const LineShape shape = outline_of(bytes, line, line_end, utf8, text_end);
         if (shape.length >= LONG_LINE)
             out.counts[slot(shape.length)]++;
         if (previous.length >= LONG_LINE && shape.length > 0) {
@@ -176,34 +67,6 @@ LineShape shape_of(const unsigned char* bytes, size_t begin, size_t end, bool ut
     return shape;
 }
 
-LineShape outline_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8, size_t& text_end)
-{
-    LineShape shape = LineShape();
-    size_t i = begin;
-    while (i < end && is_blank(bytes[i]))
-        i++;
-    shape.indent = static_cast<int>(i - begin);
-    // The closing blanks and carriage returns, in any order; a blank among them is a blank end.
-    size_t last = end;
-    while (last > i) {
-        const unsigned char b = bytes[last - 1];
-        if (is_blank(b))
-            shape.blank_end = true;
-        else if (b != '\r')
-            break;
-        last--;
-    }
-    text_end = last;
-    if (last == i)
-        return shape;
-    shape.length = static_cast<int>(last - begin);
-    if (utf8)
-        shape.length -= continuation_bytes(bytes, i, last);
-    shape.sentence_end = ends_sentence(bytes, i, last, utf8);
-    shape.framed = bytes[last - 1] == bytes[i] && frame_byte(bytes[i]);
-    return shape;
-}
-
 void measure_first_word(const unsigned char* bytes, size_t begin, size_t end, bool utf8, LineShape& shape)
 {
     const size_t i = begin + static_cast<size_t>(shape.indent);
@@ -213,7 +76,7 @@ void measure_first_word(const unsigned char* bytes, size_t begin, size_t end, bo
         word++;
     shape.first_word = static_cast<int>(word - i);
     if (utf8)
-        shape.first_word -= continuation_bytes(bytes, i, word);
+        shape.first_word -= outline::continuation_bytes(bytes, i, word);
     shape.label = word > i && bytes[word - 1] == ':';
 }
 

@@ -70,10 +70,7 @@ inline bool is_blank(unsigned char b)
 // counted as one each.
 LineShape shape_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8);
 
-// The shape of the line without its first word (first_word 0, label false), which `continues`
-// looks at only after a line that ends a sentence; measure_first_word adds it. `text_end` is
-// where the line ends without its closing blanks and carriage returns.
-LineShape outline_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8, size_t& text_end);
+// Adds the first word to a shape that lacks it (see outline_of in LineOutline.h).
 void measure_first_word(const unsigned char* bytes, size_t begin, size_t end, bool utf8, LineShape& shape);
 
 // Where the line bytes[begin, end) ends without its closing blanks and carriage returns.

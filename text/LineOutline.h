@@ -1,0 +1,171 @@
+#pragma once
+
+#include "text/WrapRule.h"
+
+#include <string.h>
+
+// How the wrap rule measures a source line, inline: every line of a wrapped book is measured
+// before it is laid out, so calls here cost as much as the measuring.
+namespace wrap_rule {
+
+namespace outline {
+
+// UTF-8 continuation bytes (10xxxxxx) are counted a machine word at a time: every line of a
+// wrapped book is measured, and a byte at a time that cost as much as laying the line out.
+typedef unsigned long Word;
+const size_t WORD_BYTES = sizeof(Word);
+const Word LOW_BITS = ~static_cast<Word>(0) / 0xFF;
+const Word TOP_BITS = LOW_BITS * 0x80;
+// Words whose marks can be added lane by lane before the sum of the lanes reaches 256.
+const size_t WORDS_PER_SUM = 30;
+
+inline Word load_word(const unsigned char* at)
+{
+    Word w;
+    memcpy(&w, at, WORD_BYTES);
+    return w;
+}
+
+// The lowest bit of each byte lane of `w` that holds a continuation byte: its top bit is set and
+// the bit below clear.
+inline Word continuation_marks(Word w)
+{
+    return (w & ~(w << 1) & TOP_BITS) >> 7;
+}
+
+// The sum of the byte lanes of `lanes`, which is below 256.
+inline int lane_sum(Word lanes)
+{
+    return static_cast<int>((lanes * LOW_BITS) >> (WORD_BYTES * 8 - 8));
+}
+
+inline bool little_endian()
+{
+    const Word one = 1;
+    unsigned char first;
+    memcpy(&first, &one, 1);
+    return first == 1;
+}
+
+// Counts the continuation bytes of bytes[begin, end), two words a step.
+inline int continuation_bytes(const unsigned char* bytes, size_t begin, size_t end)
+{
+    int count = 0;
+    if (end - begin < WORD_BYTES) {
+        for (size_t k = begin; k < end; k++)
+            count += (bytes[k] & 0xC0) == 0x80;
+        return count;
+    }
+    size_t k = begin;
+    while (end - k >= 2 * WORD_BYTES) {
+        const size_t pairs = (end - k) / (2 * WORD_BYTES);
+        const size_t stop = k + (pairs < WORDS_PER_SUM / 2 ? pairs : WORDS_PER_SUM / 2) * 2 * WORD_BYTES;
+        Word lanes = 0;
+        for (; k < stop; k += 2 * WORD_BYTES)
+            lanes += continuation_marks(load_word(bytes + k)) + continuation_marks(load_word(bytes + k + WORD_BYTES));
+        count += lane_sum(lanes);
+    }
+    // Fewer than two words are left: a whole word, then the word that ends with the last bytes,
+    // the bytes counted already shifted out.
+    Word lanes = 0;
+    if (end - k >= WORD_BYTES) {
+        lanes += continuation_marks(load_word(bytes + k));
+        k += WORD_BYTES;
+    }
+    if (k < end) {
+        const unsigned int counted = static_cast<unsigned int>(WORD_BYTES - (end - k)) * 8;
+        const Word marks = continuation_marks(load_word(bytes + end - WORD_BYTES));
+        lanes += little_endian() ? marks >> counted : marks << counted;
+    }
+    return count + lane_sum(lanes);
+}
+
+// Whether the byte may draw a frame or a rule.
+inline bool frame_byte(unsigned char b)
+{
+    switch (b) {
+    case '*':
+    case '|':
+    case '#':
+    case '+':
+    case '=':
+    case '-':
+    case '_':
+    case '~':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the text before `end` ends a sentence: . ! ? or :, perhaps followed by one closing
+// quote or bracket (' " ) and, in either encoding, the closing guillemet and double quote).
+inline bool ends_sentence(const unsigned char* bytes, size_t begin, size_t end, bool utf8)
+{
+    if (end == begin)
+        return false;
+    const size_t length = end - begin;
+    size_t closing = 0;
+    switch (bytes[end - 1]) {
+    case '.':
+    case '!':
+    case '?':
+    case ':':
+        return true;
+    case '"':
+    case '\'':
+    case ')':
+        closing = 1;
+        break;
+    case 0xBB:
+        closing = !utf8 ? 1 : length >= 2 && bytes[end - 2] == 0xC2 ? 2 : 0;
+        break;
+    case 0x94:
+        closing = utf8 ? 0 : 1;
+        break;
+    case 0x9D:
+        closing = utf8 && length >= 3 && bytes[end - 3] == 0xE2 && bytes[end - 2] == 0x80 ? 3 : 0;
+        break;
+    default:
+        return false;
+    }
+    if (closing == 0 || length <= closing)
+        return false;
+    const unsigned char last = bytes[end - 1 - closing];
+    return last == '.' || last == '!' || last == '?' || last == ':';
+}
+
+}
+
+// The shape of the line bytes[begin, end) without its first word (first_word 0, label false),
+// which `continues` looks at only after a line that ends a sentence; measure_first_word adds it.
+// `text_end` is where the line ends without its closing blanks and carriage returns.
+inline LineShape outline_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8, size_t& text_end)
+{
+    LineShape shape = LineShape();
+    size_t i = begin;
+    while (i < end && is_blank(bytes[i]))
+        i++;
+    shape.indent = static_cast<int>(i - begin);
+    // The closing blanks and carriage returns, in any order; a blank among them is a blank end.
+    size_t last = end;
+    while (last > i) {
+        const unsigned char b = bytes[last - 1];
+        if (is_blank(b))
+            shape.blank_end = true;
+        else if (b != '\r')
+            break;
+        last--;
+    }
+    text_end = last;
+    if (last == i)
+        return shape;
+    shape.length = static_cast<int>(last - begin);
+    if (utf8)
+        shape.length -= outline::continuation_bytes(bytes, i, last);
+    shape.sentence_end = outline::ends_sentence(bytes, i, last, utf8);
+    shape.framed = bytes[last - 1] == bytes[i] && outline::frame_byte(bytes[i]);
+    return shape;
+}
+
+}
