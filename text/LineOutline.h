@@ -16,8 +16,10 @@ typedef unsigned long Word;
 const size_t WORD_BYTES = sizeof(Word);
 const Word LOW_BITS = ~static_cast<Word>(0) / 0xFF;
 const Word TOP_BITS = LOW_BITS * 0x80;
-// Words whose marks can be added lane by lane before the sum of the lanes reaches 256.
-const size_t WORDS_PER_SUM = 30;
+const Word LOW_BYTES = ~static_cast<Word>(0) / 0xFFFF * 0xFF;
+const Word LOW_PAIR_BITS = ~static_cast<Word>(0) / 0xFFFF;
+// Words whose marks can be added lane by lane, with one more, before a lane overflows.
+const size_t WORDS_PER_SUM = 254;
 
 inline Word load_word(const unsigned char* at)
 {
@@ -33,10 +35,11 @@ inline Word continuation_marks(Word w)
     return (w & ~(w << 1) & TOP_BITS) >> 7;
 }
 
-// The sum of the byte lanes of `lanes`, which is below 256.
+// The sum of the byte lanes of `lanes`, added in pairs first so that it may reach 2040.
 inline int lane_sum(Word lanes)
 {
-    return static_cast<int>((lanes * LOW_BITS) >> (WORD_BYTES * 8 - 8));
+    const Word pairs = (lanes & LOW_BYTES) + ((lanes >> 8) & LOW_BYTES);
+    return static_cast<int>((pairs * LOW_PAIR_BITS) >> (WORD_BYTES * 8 - 16));
 }
 
 inline bool little_endian()
@@ -47,7 +50,7 @@ inline bool little_endian()
     return first == 1;
 }
 
-// Counts the continuation bytes of bytes[begin, end), two words a step.
+// Counts the continuation bytes of bytes[begin, end).
 inline int continuation_bytes(const unsigned char* bytes, size_t begin, size_t end)
 {
     int count = 0;
@@ -56,27 +59,22 @@ inline int continuation_bytes(const unsigned char* bytes, size_t begin, size_t e
             count += (bytes[k] & 0xC0) == 0x80;
         return count;
     }
-    size_t k = begin;
-    while (end - k >= 2 * WORD_BYTES) {
-        const size_t pairs = (end - k) / (2 * WORD_BYTES);
-        const size_t stop = k + (pairs < WORDS_PER_SUM / 2 ? pairs : WORDS_PER_SUM / 2) * 2 * WORD_BYTES;
+    const unsigned char* at = bytes + begin;
+    const unsigned char* const last_word = bytes + end - WORD_BYTES;
+    while (static_cast<size_t>(last_word - at) > WORDS_PER_SUM * WORD_BYTES) {
         Word lanes = 0;
-        for (; k < stop; k += 2 * WORD_BYTES)
-            lanes += continuation_marks(load_word(bytes + k)) + continuation_marks(load_word(bytes + k + WORD_BYTES));
+        for (const unsigned char* const stop = at + WORDS_PER_SUM * WORD_BYTES; at < stop; at += WORD_BYTES)
+            lanes += continuation_marks(load_word(at));
         count += lane_sum(lanes);
     }
-    // Fewer than two words are left: a whole word, then the word that ends with the last bytes,
-    // the bytes counted already shifted out.
     Word lanes = 0;
-    if (end - k >= WORD_BYTES) {
-        lanes += continuation_marks(load_word(bytes + k));
-        k += WORD_BYTES;
-    }
-    if (k < end) {
-        const unsigned int counted = static_cast<unsigned int>(WORD_BYTES - (end - k)) * 8;
-        const Word marks = continuation_marks(load_word(bytes + end - WORD_BYTES));
-        lanes += little_endian() ? marks >> counted : marks << counted;
-    }
+    for (; at < last_word; at += WORD_BYTES)
+        lanes += continuation_marks(load_word(at));
+    // The last bytes are read as the word that ends with them, the bytes counted already shifted
+    // out.
+    const unsigned int counted = static_cast<unsigned int>(at - last_word) * 8;
+    const Word marks = continuation_marks(load_word(last_word));
+    lanes += little_endian() ? marks >> counted : marks << counted;
     return count + lane_sum(lanes);
 }
 
