@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/LineOutline.h"
 #include "text/WrapRule.h"
 
 #include <stdint.h>
@@ -37,7 +38,8 @@ public:
 
     // The next source line, bytes[begin, end), up to its line feed.
     void add_line(uint32_t begin, uint32_t end);
-    // The same, for a caller that knows already whether the line holds a zero byte.
+    // The same, for a caller that knows already whether the line holds a zero byte; inline, as it
+    // is called for every line of a wrapped book.
     void add_line(uint32_t begin, uint32_t end, bool has_zero);
     // Hands on the last paragraph.
     void finish();
@@ -58,3 +60,31 @@ private:
     bool last_may_go_on;
     uint32_t paragraph_bytes;
 };
+
+// The next line's first word counts only after a line that ends a sentence, so it is measured
+// only then.
+inline void ParagraphJoiner::add_line(uint32_t begin, uint32_t end, bool has_zero)
+{
+    size_t text_end;
+    wrap_rule::LineShape shape = wrap_rule::outline_of(bytes, begin, end, utf8, text_end);
+    bool goes_on = false;
+    if (!spans.empty() && last_may_go_on && !has_zero && paragraph_bytes + (end - begin) <= MAX_PARAGRAPH) {
+        if (last.sentence_end)
+            wrap_rule::measure_first_word(bytes, begin, end, utf8, shape);
+        goes_on = wrap_rule::continues(last, shape, wrapping);
+    }
+    if (goes_on) {
+        spans.back().end = last_text_end;
+        TextSpan span = { begin + static_cast<uint32_t>(shape.indent), end };
+        spans.push_back(span);
+        paragraph_bytes += end - begin;
+    } else {
+        finish();
+        TextSpan span = { begin, end };
+        spans.push_back(span);
+        paragraph_bytes = end - begin;
+    }
+    last = shape;
+    last_text_end = static_cast<uint32_t>(text_end);
+    last_may_go_on = !has_zero;
+}
