@@ -88,7 +88,6 @@ void PlainTextRenderer::reset()
 {
     index.clear();
     text.clear();
-    joined.release();
     std::vector<TextSpan>().swap(paragraph_spans);
     wrapping = wrap_rule::Wrapping();
     joining = wrap_rule::Wrapping();
@@ -217,7 +216,8 @@ void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, 
     breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text_end), indent);
 }
 
-// A paragraph of one source line is laid out as any source line is; a longer one is joined first.
+// A paragraph of one source line is laid out as any source line is; in a longer one each joint
+// is taken as one blank.
 void PlainTextRenderer::lay_out_paragraph(LineBreaker& breaker, const TextSpan* spans, int count)
 {
     if (count == 1) {
@@ -225,7 +225,7 @@ void PlainTextRenderer::lay_out_paragraph(LineBreaker& breaker, const TextSpan* 
         return;
     }
     const bool indent = layout.indent && text.data()[spans[0].begin] != ' ';
-    joined.lay_out(breaker, index, text.data(), spans, count, indent);
+    breaker.lay_out_joined(text.data(), spans, count, indent);
 }
 
 bool PlainTextRenderer::joins_paragraphs() const
