@@ -257,8 +257,9 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
         uint32_t used = 1;
         if (UTF8 && c >= 0xC0) {
             c = decode(bytes, i, end, &used);
-            // A sequence that reaches the joint may run over it.
-            if (JOINED && i + used == end && span != last_span) {
+            // A sequence that reaches the joint may run over it (at the text's end it reads the
+            // same either way).
+            if (JOINED && i + used == end) {
                 uint32_t after = 0;
                 c = decode_joined(bytes, i, span, last_span, &after);
                 used = after - i;

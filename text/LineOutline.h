@@ -137,8 +137,10 @@ inline bool ends_sentence(const unsigned char* bytes, size_t begin, size_t end, 
 
 // The shape of the line bytes[begin, end) without its first word (first_word 0, label false),
 // which `continues` looks at only after a line that ends a sentence; measure_first_word adds it.
-// `text_end` is where the line ends without its closing blanks and carriage returns.
-inline LineShape outline_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8, size_t& text_end)
+// `text_end` is where the line ends without its closing blanks and carriage returns. Without
+// `in_characters` the length is in bytes, which in UTF-8 may be more.
+inline LineShape outline_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8, size_t& text_end,
+    bool in_characters = true)
 {
     LineShape shape = LineShape();
     size_t i = begin;
@@ -159,7 +161,7 @@ inline LineShape outline_of(const unsigned char* bytes, size_t begin, size_t end
     if (last == i)
         return shape;
     shape.length = static_cast<int>(last - begin);
-    if (utf8)
+    if (utf8 && in_characters)
         shape.length -= outline::continuation_bytes(bytes, i, last);
     shape.sentence_end = outline::ends_sentence(bytes, i, last, utf8);
     shape.framed = bytes[last - 1] == bytes[i] && outline::frame_byte(bytes[i]);

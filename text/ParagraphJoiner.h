@@ -53,25 +53,28 @@ private:
     wrap_rule::Wrapping wrapping;
     ParagraphSink& sink;
     std::vector<TextSpan>& spans;
-    // The shape of the paragraph's last line, where its text ends without its closing blanks, and
-    // whether that line may go on at all (a line with a zero byte ends there).
+    // The shape of the paragraph's last line (its length in bytes), where its text ends without its
+    // closing blanks, and whether that line may go on at all (a line with a zero byte ends there).
     wrap_rule::LineShape last;
     uint32_t last_text_end;
     bool last_may_go_on;
     uint32_t paragraph_bytes;
 };
 
-// The next line's first word counts only after a line that ends a sentence, so it is measured
-// only then.
+// The next line's first word and, in UTF-8, the last line's length in characters are measured
+// only where the rule looks at them.
 inline void ParagraphJoiner::add_line(uint32_t begin, uint32_t end, bool has_zero)
 {
     size_t text_end;
-    wrap_rule::LineShape shape = wrap_rule::outline_of(bytes, begin, end, utf8, text_end);
+    wrap_rule::LineShape shape = wrap_rule::outline_of(bytes, begin, end, utf8, text_end, false);
     bool goes_on = false;
-    if (!spans.empty() && last_may_go_on && !has_zero && paragraph_bytes + (end - begin) <= MAX_PARAGRAPH) {
+    if (!spans.empty() && last_may_go_on && !has_zero && paragraph_bytes + (end - begin) <= MAX_PARAGRAPH
+        && wrap_rule::may_continue(last, shape, wrapping)) {
         if (last.sentence_end)
-            wrap_rule::measure_first_word(bytes, begin, end, utf8, shape);
-        goes_on = wrap_rule::continues(last, shape, wrapping);
+            wrap_rule::measure_first_word(bytes, begin, text_end, utf8, shape);
+        if (utf8)
+            last.length = wrap_rule::characters(bytes, spans.back().begin, last_text_end, last.length);
+        goes_on = wrap_rule::continues_at_length(last, shape, wrapping);
     }
     if (goes_on) {
         spans.back().end = last_text_end;

@@ -63,21 +63,25 @@ LineShape shape_of(const unsigned char* bytes, size_t begin, size_t end, bool ut
 {
     size_t text_end;
     LineShape shape = outline_of(bytes, begin, end, utf8, text_end);
-    measure_first_word(bytes, begin, end, utf8, shape);
+    measure_first_word(bytes, begin, text_end, utf8, shape);
     return shape;
 }
 
-void measure_first_word(const unsigned char* bytes, size_t begin, size_t end, bool utf8, LineShape& shape)
+void measure_first_word(const unsigned char* bytes, size_t begin, size_t text_end, bool utf8, LineShape& shape)
 {
     const size_t i = begin + static_cast<size_t>(shape.indent);
-    const size_t last = trimmed_end(bytes, i, end);
     size_t word = i;
-    while (word < last && !is_blank(bytes[word]))
+    while (word < text_end && !is_blank(bytes[word]))
         word++;
     shape.first_word = static_cast<int>(word - i);
     if (utf8)
         shape.first_word -= outline::continuation_bytes(bytes, i, word);
     shape.label = word > i && bytes[word - 1] == ':';
+}
+
+int characters(const unsigned char* bytes, size_t begin, size_t text_end, int length_in_bytes)
+{
+    return length_in_bytes - outline::continuation_bytes(bytes, begin, text_end);
 }
 
 size_t trimmed_end(const unsigned char* bytes, size_t begin, size_t end)
