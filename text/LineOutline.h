@@ -61,6 +61,16 @@ inline int continuation_bytes(const unsigned char* bytes, size_t begin, size_t e
     }
     const unsigned char* at = bytes + begin;
     const unsigned char* const last_word = bytes + end - WORD_BYTES;
+    if (end - begin < 256) {
+        // The lanes add up to less than 256: one multiplication sums them.
+        Word lanes = 0;
+        for (; at < last_word; at += WORD_BYTES)
+            lanes += continuation_marks(load_word(at));
+        const unsigned int counted = static_cast<unsigned int>(at - last_word) * 8;
+        const Word marks = continuation_marks(load_word(last_word));
+        lanes += little_endian() ? marks >> counted : marks << counted;
+        return static_cast<int>((lanes * LOW_BITS) >> (WORD_BYTES * 8 - 8));
+    }
     while (static_cast<size_t>(last_word - at) > WORDS_PER_SUM * WORD_BYTES) {
         Word lanes = 0;
         for (const unsigned char* const stop = at + WORDS_PER_SUM * WORD_BYTES; at < stop; at += WORD_BYTES)
@@ -103,8 +113,12 @@ inline bool ends_sentence(const unsigned char* bytes, size_t begin, size_t end, 
     if (end == begin)
         return false;
     const size_t length = end - begin;
+    const unsigned char b = bytes[end - 1];
+    // Most lines end with a letter: none of the signs looked for lies in [@, 0x94).
+    if (b >= '@' && b < 0x94)
+        return false;
     size_t closing = 0;
-    switch (bytes[end - 1]) {
+    switch (b) {
     case '.':
     case '!':
     case '?':

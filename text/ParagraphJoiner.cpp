@@ -24,6 +24,7 @@ void ParagraphJoiner::add_line(uint32_t begin, uint32_t end)
 
 void ParagraphJoiner::finish()
 {
+    last_may_go_on = false;
     if (spans.empty())
         return;
     sink.paragraph(&spans[0], static_cast<int>(spans.size()));

@@ -54,7 +54,8 @@ private:
     ParagraphSink& sink;
     std::vector<TextSpan>& spans;
     // The shape of the paragraph's last line (its length in bytes), where its text ends without its
-    // closing blanks, and whether that line may go on at all (a line with a zero byte ends there).
+    // closing blanks, and whether that line may go on at all: not before the first line or after a
+    // paragraph handed on, and not when it holds a zero byte (it ends there).
     wrap_rule::LineShape last;
     uint32_t last_text_end;
     bool last_may_go_on;
@@ -68,7 +69,7 @@ inline void ParagraphJoiner::add_line(uint32_t begin, uint32_t end, bool has_zer
     size_t text_end;
     wrap_rule::LineShape shape = wrap_rule::outline_of(bytes, begin, end, utf8, text_end, false);
     bool goes_on = false;
-    if (!spans.empty() && last_may_go_on && !has_zero && paragraph_bytes + (end - begin) <= MAX_PARAGRAPH
+    if (last_may_go_on && !has_zero && paragraph_bytes + (end - begin) <= MAX_PARAGRAPH
         && wrap_rule::may_continue(last, shape, wrapping)) {
         if (last.sentence_end)
             wrap_rule::measure_first_word(bytes, begin, text_end, utf8, shape);
