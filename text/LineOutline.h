@@ -50,6 +50,15 @@ inline bool little_endian()
     return first == 1;
 }
 
+// The marks of the bytes from `at` on, the last bytes of a text whose last word begins at
+// `last_word`: they are read as that word, the bytes before `at` shifted out.
+inline Word last_marks(const unsigned char* at, const unsigned char* last_word)
+{
+    const unsigned int counted = static_cast<unsigned int>(at - last_word) * 8;
+    const Word marks = continuation_marks(load_word(last_word));
+    return little_endian() ? marks >> counted : marks << counted;
+}
+
 // Counts the continuation bytes of bytes[begin, end).
 inline int continuation_bytes(const unsigned char* bytes, size_t begin, size_t end)
 {
@@ -62,13 +71,12 @@ inline int continuation_bytes(const unsigned char* bytes, size_t begin, size_t e
     const unsigned char* at = bytes + begin;
     const unsigned char* const last_word = bytes + end - WORD_BYTES;
     if (end - begin < 256) {
-        // The lanes add up to less than 256: one multiplication sums them.
+        // Fewer than 256 bytes, as most lines are: the lanes add up to less than 256, and one
+        // multiplication sums them.
         Word lanes = 0;
         for (; at < last_word; at += WORD_BYTES)
             lanes += continuation_marks(load_word(at));
-        const unsigned int counted = static_cast<unsigned int>(at - last_word) * 8;
-        const Word marks = continuation_marks(load_word(last_word));
-        lanes += little_endian() ? marks >> counted : marks << counted;
+        lanes += last_marks(at, last_word);
         return static_cast<int>((lanes * LOW_BITS) >> (WORD_BYTES * 8 - 8));
     }
     while (static_cast<size_t>(last_word - at) > WORDS_PER_SUM * WORD_BYTES) {
@@ -80,12 +88,7 @@ inline int continuation_bytes(const unsigned char* bytes, size_t begin, size_t e
     Word lanes = 0;
     for (; at < last_word; at += WORD_BYTES)
         lanes += continuation_marks(load_word(at));
-    // The last bytes are read as the word that ends with them, the bytes counted already shifted
-    // out.
-    const unsigned int counted = static_cast<unsigned int>(at - last_word) * 8;
-    const Word marks = continuation_marks(load_word(last_word));
-    lanes += little_endian() ? marks >> counted : marks << counted;
-    return count + lane_sum(lanes);
+    return count + lane_sum(lanes + last_marks(at, last_word));
 }
 
 // Whether the byte may draw a frame or a rule.
