@@ -21,12 +21,3 @@ void ParagraphJoiner::add_line(uint32_t begin, uint32_t end)
 {
     add_line(begin, end, end > begin && memchr(bytes + begin, 0, end - begin) != NULL);
 }
-
-void ParagraphJoiner::finish()
-{
-    last_may_go_on = false;
-    if (spans.empty())
-        return;
-    sink.paragraph(&spans[0], static_cast<int>(spans.size()));
-    spans.clear();
-}

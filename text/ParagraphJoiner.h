@@ -92,3 +92,12 @@ inline void ParagraphJoiner::add_line(uint32_t begin, uint32_t end, bool has_zer
     last_text_end = static_cast<uint32_t>(text_end);
     last_may_go_on = !has_zero;
 }
+
+inline void ParagraphJoiner::finish()
+{
+    last_may_go_on = false;
+    if (spans.empty())
+        return;
+    sink.paragraph(&spans[0], static_cast<int>(spans.size()));
+    spans.clear();
+}
