@@ -15,12 +15,6 @@ struct LineEntry {
     uint32_t end() const { return end_and_justifiable & OFFSET_MASK; }
     bool utf8() const { return (end_and_justifiable >> 30 & 1) != 0; }
     bool justifiable() const { return (end_and_justifiable >> 31) != 0; }
-    // Moves the line to the bytes [start, end), keeping its indentation and flags.
-    void set_span(uint32_t start, uint32_t end)
-    {
-        start_and_lead = (start_and_lead & ~OFFSET_MASK) | start;
-        end_and_justifiable = (end_and_justifiable & ~OFFSET_MASK) | end;
-    }
 
     static const uint32_t OFFSET_MASK = (static_cast<uint32_t>(1) << 30) - 1;
 };
@@ -44,19 +38,6 @@ public:
         lines++;
     }
     const LineEntry& at(int index) const { return runs[index / LINES_PER_RUN][index % LINES_PER_RUN]; }
-    // Hands each line from `first` on, in order, to `change` (a function object taking a
-    // LineEntry&), walking each run as an array.
-    template <class Change>
-    void change_from(int first, Change& change)
-    {
-        for (int line = first; line < lines;) {
-            LineEntry* entry = &runs[line / LINES_PER_RUN][line % LINES_PER_RUN];
-            const int run_end = (line / LINES_PER_RUN + 1) * LINES_PER_RUN;
-            const int stop = run_end < lines ? run_end : lines;
-            for (; line < stop; line++)
-                change(*entry++);
-        }
-    }
     int count() const { return lines; }
     void clear();
 
