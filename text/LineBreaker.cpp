@@ -4,6 +4,7 @@
 #include "graphics/Unicode.h"
 #include "text/LineIndex.h"
 #include "text/LineLength.h"
+#include "text/ParagraphJoiner.h"
 
 #include <cstddef>
 
@@ -26,6 +27,43 @@ inline unsigned int decode(const unsigned char* bytes, uint32_t i, uint32_t end,
     int n = 0;
     unsigned int c = util::utf8_decode_one(bytes + i, static_cast<int>(end - i), &n);
     *used = static_cast<uint32_t>(n);
+    return c;
+}
+
+// The longest UTF-8 sequence.
+const uint32_t MAX_SEQUENCE = 4;
+// Decodes the UTF-8 sequence that begins at byte i (0xC0 or above) of the span `span` of a joined
+// paragraph whose last span is `last`, reading the spans as they would read copied together with
+// one blank between each two, for a sequence that may run over the joint; `after` is where the
+// byte after it lies and `span` moves on to the span that holds that byte.
+unsigned int decode_joined(const unsigned char* bytes, uint32_t i, const TextSpan*& span, const TextSpan* last,
+    uint32_t* after)
+{
+    unsigned char text[MAX_SEQUENCE];
+    // Where each byte of `text` lies in the book, and its span, then the same for the byte after.
+    uint32_t places[MAX_SEQUENCE + 1];
+    const TextSpan* span_of[MAX_SEQUENCE + 1];
+    uint32_t n = 0;
+    const TextSpan* s = span;
+    uint32_t at = i;
+    while (n < MAX_SEQUENCE) {
+        places[n] = at;
+        span_of[n] = s;
+        if (at < s->end) {
+            text[n++] = bytes[at++];
+        } else if (s < last) {
+            text[n++] = ' ';
+            at = (++s)->begin;
+        } else {
+            break;
+        }
+    }
+    places[n] = at;
+    span_of[n] = s;
+    uint32_t used = 0;
+    const unsigned int c = decode(text, 0, n, &used);
+    *after = places[used];
+    span = span_of[used];
     return c;
 }
 
@@ -58,6 +96,9 @@ LineBreaker::LineBreaker(const unsigned short* widths, int max_width, int encodi
     , max_width(max_width)
     , utf8(encoding == ENCODING_UTF8)
     , index(index)
+    , joined_spans(NULL)
+    , last_joined_span(NULL)
+    , lay_out_joined_in(utf8 ? &LineBreaker::lay_out_in<true, true> : &LineBreaker::lay_out_in<false, true>)
 {
     for (int b = 0; b < 256; b++)
         quick_widths[b] = utf8 && b >= 0xC0 ? NO_WIDTH_FITS : widths[b];
@@ -66,9 +107,16 @@ LineBreaker::LineBreaker(const unsigned short* widths, int max_width, int encodi
 void LineBreaker::lay_out(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent)
 {
     if (utf8)
-        lay_out_in<true>(bytes, begin, end, indent);
+        lay_out_in<true, false>(bytes, begin, end, indent);
     else
-        lay_out_in<false>(bytes, begin, end, indent);
+        lay_out_in<false, false>(bytes, begin, end, indent);
+}
+
+void LineBreaker::lay_out_joined(const unsigned char* bytes, const TextSpan* spans, int count, bool indent)
+{
+    joined_spans = spans;
+    last_joined_span = spans + count - 1;
+    (this->*lay_out_joined_in)(bytes, spans[0].begin, last_joined_span->end, indent);
 }
 
 // A break falls after the last letter of a word: `break_at` is the byte of the space that follows
@@ -77,9 +125,19 @@ void LineBreaker::lay_out(const unsigned char* bytes, uint32_t begin, uint32_t e
 // space) and the characters after it carry their widths over to the next line, or, with no break,
 // the character begins the next line; a character wider than a whole line goes alone on a line, so
 // that the layout always moves on.
-template <bool UTF8>
+//
+// In a joined paragraph the runs of one-byte characters stop at each joint, the end of the span
+// being laid out, and the joint is taken as one blank whose bytes reach to the next span. The last
+// span ends where the text does, so its end is never taken for a joint.
+template <bool UTF8, bool JOINED>
 void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent)
 {
+    // In a joined paragraph `end` is the end of the span being laid out, where its joint begins,
+    // and the text's end once the last span is reached.
+    const TextSpan* span = joined_spans;
+    const TextSpan* const last_span = last_joined_span;
+    if (JOINED)
+        end = span->end;
     const unsigned short* width = widths;
     OpenLine line = { begin, 0, 0, max_width, true };
     bool after_space = false;
@@ -95,8 +153,16 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
     // A sequence that decodes to 0 ends the text, as a zero byte does; this matters before the
     // indentation when it is the text's first character.
     uint32_t skipped = 0;
-    if (UTF8 && begin < end && bytes[begin] >= 0xC0 && decode(bytes, begin, end, &skipped) == 0)
-        end = begin;
+    if (UTF8 && begin < end && bytes[begin] >= 0xC0) {
+        const TextSpan* skipped_span = span;
+        const unsigned int first = JOINED && begin + MAX_SEQUENCE > span->end
+            ? decode_joined(bytes, begin, skipped_span, last_span, &skipped)
+            : decode(bytes, begin, end, &skipped);
+        if (first == 0) {
+            end = begin;
+            span = last_span;
+        }
+    }
 
     // The indentation: spaces after spaces are never a break, so only a column narrower than a
     // space cuts them.
@@ -118,7 +184,7 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
     }
 
     uint32_t i = begin;
-    while (i < end) {
+    while (i < end || (JOINED && span != last_span)) {
         // Characters of one byte that fit, the common case, are taken with one test each (the
         // first bytes of UTF-8 sequences have a width no room holds in this table), up to the
         // most a line holds. The last space taken is noted without a branch; afterwards the run
@@ -161,8 +227,22 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
                 alone = false;
                 after_space = bytes[k - 1] == SPACE;
                 i = static_cast<uint32_t>(k);
-                if (i == end)
+                if (i == end && !(JOINED && span != last_span))
                     break;
+                // A joint right after the run, with room for its blank, is a break taken at once,
+                // as the blank would be below: a span ends with a character that is not a blank.
+                if (JOINED && i == end && space_width <= line.room && line.count < MAX_LINE_CHARS) {
+                    line.room -= space_width;
+                    line.count++;
+                    break_at = i;
+                    after_break = (++span)->begin;
+                    end = span->end;
+                    room_after_break = line.room;
+                    count_after_break = line.count;
+                    after_space = true;
+                    i = after_break;
+                    continue;
+                }
             }
         }
 
@@ -172,13 +252,27 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
             break_at = NO_BREAK;
         }
         unsigned int c = bytes[i];
+        // In a joined paragraph a character may take the bytes of a joint, so `used` reaches to
+        // the byte after it.
         uint32_t used = 1;
         if (UTF8 && c >= 0xC0) {
             c = decode(bytes, i, end, &used);
+            // A sequence that reaches the joint may run over it (at the text's end it reads the
+            // same either way).
+            if (JOINED && i + used == end) {
+                uint32_t after = 0;
+                c = decode_joined(bytes, i, span, last_span, &after);
+                used = after - i;
+                end = span->end;
+            }
             if (c == 0) {
                 end = i;
                 break;
             }
+        } else if (JOINED && i == end) {
+            c = SPACE;
+            used = (++span)->begin - i;
+            end = span->end;
         }
         const int w = width[c];
         // A space that a malformed sequence stands for is a space like any other, however many

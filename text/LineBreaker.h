@@ -3,6 +3,7 @@
 #include <stdint.h>
 
 class LineIndex;
+struct TextSpan;
 
 // Word-wraps source lines, read straight from the document's bytes, into a line index. Breaks fall
 // exactly where LineInfo::process_text puts them; only the characters' widths are looked at here,
@@ -17,9 +18,15 @@ public:
     // after three spaces of indentation when `indent` is set. Every source line gives at least one
     // line. Throws std::bad_alloc when the index cannot grow; the lines added so far stay.
     void lay_out(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent);
+    // Lays out a paragraph joined from the spans spans[0, count) of the bytes (see ParagraphSink)
+    // as the spans copied together with one blank between each two would be, without copying
+    // them: the bytes from a span's end to the next span's beginning, a joint, are taken as that
+    // blank. A line that begins after a joint begins at the next span; one that runs over it
+    // holds the joint's bytes.
+    void lay_out_joined(const unsigned char* bytes, const TextSpan* spans, int count, bool indent);
 
 private:
-    template <bool UTF8>
+    template <bool UTF8, bool JOINED>
     void lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent);
 
     const unsigned short* widths;
@@ -29,4 +36,10 @@ private:
     int max_width;
     bool utf8;
     LineIndex& index;
+    // The spans of the joined paragraph being laid out, its first and its last.
+    const TextSpan* joined_spans;
+    const TextSpan* last_joined_span;
+    // The joined layout for the encoding, chosen once: called through this pointer, each version
+    // stays a function of its own, which measured fewer instructions than both inlined into one.
+    void (LineBreaker::*lay_out_joined_in)(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent);
 };

@@ -38,13 +38,6 @@ public:
         lines++;
     }
     const LineEntry& at(int index) const { return runs[index / LINES_PER_RUN][index % LINES_PER_RUN]; }
-    // Moves line `index` to the bytes [start, end), keeping its indentation and flags.
-    void set_span(int index, uint32_t start, uint32_t end)
-    {
-        LineEntry& entry = runs[index / LINES_PER_RUN][index % LINES_PER_RUN];
-        entry.start_and_lead = (entry.start_and_lead & ~LineEntry::OFFSET_MASK) | start;
-        entry.end_and_justifiable = (entry.end_and_justifiable & ~LineEntry::OFFSET_MASK) | end;
-    }
     int count() const { return lines; }
     void clear();
 

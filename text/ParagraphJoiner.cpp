@@ -10,6 +10,7 @@ ParagraphJoiner::ParagraphJoiner(const unsigned char* bytes, bool utf8, const wr
     , sink(sink)
     , spans(spans)
     , last()
+    , last_text_end(0)
     , last_may_go_on(false)
     , paragraph_bytes(0)
 {
@@ -19,39 +20,4 @@ ParagraphJoiner::ParagraphJoiner(const unsigned char* bytes, bool utf8, const wr
 void ParagraphJoiner::add_line(uint32_t begin, uint32_t end)
 {
     add_line(begin, end, end > begin && memchr(bytes + begin, 0, end - begin) != NULL);
-}
-
-// The next line's first word counts only after a line that ends a sentence, so it is measured
-// only then.
-void ParagraphJoiner::add_line(uint32_t begin, uint32_t end, bool has_zero)
-{
-    wrap_rule::LineShape shape = wrap_rule::outline_of(bytes, begin, end, utf8);
-    bool goes_on = false;
-    if (!spans.empty() && last_may_go_on && !has_zero && paragraph_bytes + (end - begin) <= MAX_PARAGRAPH) {
-        if (last.sentence_end)
-            wrap_rule::measure_first_word(bytes, begin, end, utf8, shape);
-        goes_on = wrap_rule::continues(last, shape, wrapping);
-    }
-    if (goes_on) {
-        TextSpan& previous = spans.back();
-        previous.end = static_cast<uint32_t>(wrap_rule::trimmed_end(bytes, previous.begin, previous.end));
-        TextSpan span = { begin + static_cast<uint32_t>(shape.indent), end };
-        spans.push_back(span);
-        paragraph_bytes += end - begin;
-    } else {
-        finish();
-        TextSpan span = { begin, end };
-        spans.push_back(span);
-        paragraph_bytes = end - begin;
-    }
-    last = shape;
-    last_may_go_on = !has_zero;
-}
-
-void ParagraphJoiner::finish()
-{
-    if (spans.empty())
-        return;
-    sink.paragraph(&spans[0], static_cast<int>(spans.size()));
-    spans.clear();
 }

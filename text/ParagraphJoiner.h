@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/LineOutline.h"
 #include "text/WrapRule.h"
 
 #include <stdint.h>
@@ -37,7 +38,8 @@ public:
 
     // The next source line, bytes[begin, end), up to its line feed.
     void add_line(uint32_t begin, uint32_t end);
-    // The same, for a caller that knows already whether the line holds a zero byte.
+    // The same, for a caller that knows already whether the line holds a zero byte; inline, as it
+    // is called for every line of a wrapped book.
     void add_line(uint32_t begin, uint32_t end, bool has_zero);
     // Hands on the last paragraph.
     void finish();
@@ -51,9 +53,51 @@ private:
     wrap_rule::Wrapping wrapping;
     ParagraphSink& sink;
     std::vector<TextSpan>& spans;
-    // The shape of the paragraph's last line, and whether that line may go on at all (a line with
-    // a zero byte ends there).
+    // The shape of the paragraph's last line (its length in bytes), where its text ends without its
+    // closing blanks, and whether that line may go on at all: not before the first line or after a
+    // paragraph handed on, and not when it holds a zero byte (it ends there).
     wrap_rule::LineShape last;
+    uint32_t last_text_end;
     bool last_may_go_on;
     uint32_t paragraph_bytes;
 };
+
+// The next line's first word and, in UTF-8, the last line's length in characters are measured
+// only where the rule looks at them.
+inline void ParagraphJoiner::add_line(uint32_t begin, uint32_t end, bool has_zero)
+{
+    size_t text_end;
+    wrap_rule::LineShape shape = wrap_rule::outline_of(bytes, begin, end, utf8, text_end, false);
+    bool goes_on = false;
+    if (last_may_go_on && !has_zero && paragraph_bytes + (end - begin) <= MAX_PARAGRAPH
+        && wrap_rule::may_continue(last, shape, wrapping)) {
+        if (last.sentence_end)
+            wrap_rule::measure_first_word(bytes, begin, text_end, utf8, shape);
+        if (utf8)
+            last.length = wrap_rule::characters(bytes, spans.back().begin, last_text_end, last.length);
+        goes_on = wrap_rule::continues_at_length(last, shape, wrapping);
+    }
+    if (goes_on) {
+        spans.back().end = last_text_end;
+        TextSpan span = { begin + static_cast<uint32_t>(shape.indent), end };
+        spans.push_back(span);
+        paragraph_bytes += end - begin;
+    } else {
+        finish();
+        TextSpan span = { begin, end };
+        spans.push_back(span);
+        paragraph_bytes = end - begin;
+    }
+    last = shape;
+    last_text_end = static_cast<uint32_t>(text_end);
+    last_may_go_on = !has_zero;
+}
+
+inline void ParagraphJoiner::finish()
+{
+    last_may_go_on = false;
+    if (spans.empty())
+        return;
+    sink.paragraph(&spans[0], static_cast<int>(spans.size()));
+    spans.clear();
+}

@@ -89,7 +89,6 @@ void PlainTextRenderer::reset()
     index.clear();
     text.clear();
     headings.start(false);
-    joined.release();
     std::vector<TextSpan>().swap(paragraph_spans);
     wrapping = wrap_rule::Wrapping();
     joining = wrap_rule::Wrapping();
@@ -182,9 +181,10 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
     Paragraphs to_renderer(*this, breaker);
     ParagraphJoiner joiner(text.data(), encoding == ENCODING_UTF8, joining, to_renderer, paragraph_spans);
     // Zero bytes are looked for a few kilobytes ahead rather than line by line: no zero byte lies
-    // in [begin, zero_bound), and zero_bound is a zero byte's place or the end of the search.
+    // between the line's beginning and zero_bound, a zero byte's place or the end of the search.
     const size_t zero_lookahead = 4096;
     size_t zero_bound = from;
+    const bool join = joining.width > 0;
     for (;;) {
         const void* feed = stretch_end > searched ? std::memchr(bytes + searched, '\n', stretch_end - searched) : NULL;
         if (!feed && stretch_end < size) {
@@ -195,15 +195,19 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
         }
         const size_t end = feed ? static_cast<const char*>(feed) - bytes : size;
         headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
-        if (joining.width > 0) {
-            if (zero_bound < begin)
-                zero_bound = begin;
-            if (zero_bound < end && bytes[zero_bound] != 0) {
-                const size_t stop = std::min(size, std::max(end, zero_bound + zero_lookahead));
-                const void* zero = std::memchr(bytes + zero_bound, 0, stop - zero_bound);
-                zero_bound = zero ? static_cast<const char*>(zero) - bytes : stop;
+        if (join) {
+            bool has_zero = false;
+            if (end > zero_bound) {
+                if (zero_bound < begin)
+                    zero_bound = begin;
+                if (zero_bound < end && bytes[zero_bound] != 0) {
+                    const size_t stop = std::min(size, std::max(end, zero_bound + zero_lookahead));
+                    const void* zero = std::memchr(bytes + zero_bound, 0, stop - zero_bound);
+                    zero_bound = zero ? static_cast<const char*>(zero) - bytes : stop;
+                }
+                has_zero = zero_bound < end;
             }
-            joiner.add_line(static_cast<uint32_t>(begin), static_cast<uint32_t>(end), zero_bound < end);
+            joiner.add_line(static_cast<uint32_t>(begin), static_cast<uint32_t>(end), has_zero);
         } else
             lay_out_source_line(breaker, begin, end);
         if (!feed) {
@@ -225,7 +229,8 @@ void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, 
     breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text_end), indent);
 }
 
-// A paragraph of one source line is laid out as any source line is; a longer one is joined first.
+// A paragraph of one source line is laid out as any source line is; in a longer one each joint
+// is taken as one blank.
 void PlainTextRenderer::lay_out_paragraph(LineBreaker& breaker, const TextSpan* spans, int count)
 {
     if (count == 1) {
@@ -233,7 +238,7 @@ void PlainTextRenderer::lay_out_paragraph(LineBreaker& breaker, const TextSpan* 
         return;
     }
     const bool indent = layout.indent && text.data()[spans[0].begin] != ' ';
-    joined.lay_out(breaker, index, text.data(), spans, count, indent);
+    breaker.lay_out_joined(text.data(), spans, count, indent);
 }
 
 bool PlainTextRenderer::joins_paragraphs() const

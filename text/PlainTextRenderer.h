@@ -3,9 +3,9 @@
 #include "text/BookBytes.h"
 #include "text/CharInfo.h"
 #include "text/HeadingFinder.h"
-#include "text/JoinedParagraph.h"
 #include "text/LineIndex.h"
 #include "text/LineInfo.h"
+#include "text/ParagraphJoiner.h"
 #include "text/TextRenderer.h"
 #include <vector>
 
@@ -118,7 +118,6 @@ private:
     int paragraphs;
     wrap_rule::Wrapping wrapping;
     wrap_rule::Wrapping joining;
-    JoinedParagraph joined;
     std::vector<TextSpan> paragraph_spans;
     // The line being drawn or handed out, with room for its characters, reused line after line.
     mutable LineInfo shown;

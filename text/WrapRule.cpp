@@ -1,5 +1,7 @@
 #include "text/WrapRule.h"
 
+#include "text/LineOutline.h"
+
 #include <string.h>
 
 namespace wrap_rule {
@@ -8,114 +10,6 @@ namespace {
 
 const size_t STRETCHES = 16;
 const size_t STRETCH_BYTES = 16 * 1024;
-
-// UTF-8 continuation bytes (10xxxxxx) are counted a machine word at a time: every line of a
-// wrapped book is measured, and a byte at a time that cost as much as laying the line out.
-typedef unsigned long Word;
-const size_t WORD_BYTES = sizeof(Word);
-const Word LOW_BITS = ~static_cast<Word>(0) / 0xFF;
-const Word TOP_BITS = LOW_BITS * 0x80;
-// Words whose marks can be added lane by lane before a lane, or the sum of the lanes, overflows.
-const int WORDS_PER_SUM = 31;
-
-Word load_word(const unsigned char* at)
-{
-    Word w;
-    memcpy(&w, at, WORD_BYTES);
-    return w;
-}
-
-// The lowest bit of each byte lane of `w` that holds a continuation byte: its top bit is set and
-// the bit below clear.
-Word continuation_marks(Word w)
-{
-    return (w & ~(w << 1) & TOP_BITS) >> 7;
-}
-
-// The sum of the byte lanes of `lanes`, which is below 256.
-int lane_sum(Word lanes)
-{
-    return static_cast<int>((lanes * LOW_BITS) >> (WORD_BYTES * 8 - 8));
-}
-
-bool little_endian()
-{
-    const Word one = 1;
-    unsigned char first;
-    memcpy(&first, &one, 1);
-    return first == 1;
-}
-
-// Counts the continuation bytes of bytes[begin, end).
-int continuation_bytes(const unsigned char* bytes, size_t begin, size_t end)
-{
-    int count = 0;
-    if (end - begin < WORD_BYTES) {
-        for (size_t k = begin; k < end; k++)
-            count += (bytes[k] & 0xC0) == 0x80;
-        return count;
-    }
-    Word lanes = 0;
-    int words = 0;
-    size_t k = begin;
-    for (; end - k >= WORD_BYTES; k += WORD_BYTES) {
-        lanes += continuation_marks(load_word(bytes + k));
-        if (++words == WORDS_PER_SUM) {
-            count += lane_sum(lanes);
-            lanes = 0;
-            words = 0;
-        }
-    }
-    if (k < end) {
-        // The last bytes are read as the word that ends with them, the bytes counted already
-        // shifted out.
-        const unsigned int counted = static_cast<unsigned int>(WORD_BYTES - (end - k)) * 8;
-        const Word marks = continuation_marks(load_word(bytes + end - WORD_BYTES));
-        lanes += little_endian() ? marks >> counted : marks << counted;
-    }
-    return count + lane_sum(lanes);
-}
-
-// Whether the byte may draw a frame or a rule.
-bool frame_byte(unsigned char b)
-{
-    switch (b) {
-    case '*':
-    case '|':
-    case '#':
-    case '+':
-    case '=':
-    case '-':
-    case '_':
-    case '~':
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Whether the text before `end` ends a sentence: . ! ? or :, perhaps followed by one closing
-// quote or bracket (' " ) and, in either encoding, the closing guillemet and double quote).
-bool ends_sentence(const unsigned char* bytes, size_t begin, size_t end, bool utf8)
-{
-    if (end > begin) {
-        const unsigned char b = bytes[end - 1];
-        size_t closing = 0;
-        if (b == '"' || b == '\'' || b == ')')
-            closing = 1;
-        else if (utf8 && end - begin >= 2 && bytes[end - 2] == 0xC2 && b == 0xBB)
-            closing = 2;
-        else if (utf8 && end - begin >= 3 && bytes[end - 3] == 0xE2 && bytes[end - 2] == 0x80 && b == 0x9D)
-            closing = 3;
-        else if (!utf8 && (b == 0xBB || b == 0x94))
-            closing = 1;
-        end -= end - begin > closing ? closing : 0;
-    }
-    if (end == begin)
-        return false;
-    const unsigned char last = bytes[end - 1];
-    return last == '.' || last == '!' || last == '?' || last == ':';
-}
 
 // What the stretches of a book show, by length: counts[n] holds the long lines of n characters,
 // counts[MAX_WIDTH] those of MAX_WIDTH or more; followed[n] those of them followed by a line that
@@ -149,7 +43,9 @@ void count_lines(const unsigned char* bytes, size_t size, size_t begin, size_t e
         if (!feed && end < size)
             return;
         const size_t line_end = feed ? static_cast<const unsigned char*>(feed) - bytes : end;
-        const LineShape shape = shape_of(bytes, line, line_end, utf8);
+        // Only the lengths and blank ends count here.
+        size_t text_end;
+        const LineShape shape = outline_of(bytes, line, line_end, utf8, text_end);
         if (shape.length >= LONG_LINE)
             out.counts[slot(shape.length)]++;
         if (previous.length >= LONG_LINE && shape.length > 0) {
@@ -165,44 +61,27 @@ void count_lines(const unsigned char* bytes, size_t size, size_t begin, size_t e
 
 LineShape shape_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8)
 {
-    LineShape shape = outline_of(bytes, begin, end, utf8);
-    measure_first_word(bytes, begin, end, utf8, shape);
+    size_t text_end;
+    LineShape shape = outline_of(bytes, begin, end, utf8, text_end);
+    measure_first_word(bytes, begin, text_end, utf8, shape);
     return shape;
 }
 
-LineShape outline_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8)
-{
-    LineShape shape = LineShape();
-    size_t i = begin;
-    while (i < end && is_blank(bytes[i]))
-        i++;
-    shape.indent = static_cast<int>(i - begin);
-    const size_t last = trimmed_end(bytes, i, end);
-    size_t before_return = end;
-    while (before_return > last && bytes[before_return - 1] == '\r')
-        before_return--;
-    shape.blank_end = before_return > last;
-    if (last == i)
-        return shape;
-    shape.length = static_cast<int>(last - begin);
-    if (utf8)
-        shape.length -= continuation_bytes(bytes, i, last);
-    shape.sentence_end = ends_sentence(bytes, i, last, utf8);
-    shape.framed = bytes[last - 1] == bytes[i] && frame_byte(bytes[i]);
-    return shape;
-}
-
-void measure_first_word(const unsigned char* bytes, size_t begin, size_t end, bool utf8, LineShape& shape)
+void measure_first_word(const unsigned char* bytes, size_t begin, size_t text_end, bool utf8, LineShape& shape)
 {
     const size_t i = begin + static_cast<size_t>(shape.indent);
-    const size_t last = trimmed_end(bytes, i, end);
     size_t word = i;
-    while (word < last && !is_blank(bytes[word]))
+    while (word < text_end && !is_blank(bytes[word]))
         word++;
     shape.first_word = static_cast<int>(word - i);
     if (utf8)
-        shape.first_word -= continuation_bytes(bytes, i, word);
+        shape.first_word -= outline::continuation_bytes(bytes, i, word);
     shape.label = word > i && bytes[word - 1] == ':';
+}
+
+int characters(const unsigned char* bytes, size_t begin, size_t text_end, int length_in_bytes)
+{
+    return length_in_bytes - outline::continuation_bytes(bytes, begin, text_end);
 }
 
 size_t trimmed_end(const unsigned char* bytes, size_t begin, size_t end)
@@ -263,22 +142,6 @@ Wrapping find_wrapping(const unsigned char* bytes, size_t size, bool utf8)
     }
     Wrapping wrapping = { best_width, followed > 0 && followed_blank_ends * 4 >= followed * 3 };
     return wrapping;
-}
-
-bool continues(const LineShape& line, const LineShape& next, const Wrapping& wrapping)
-{
-    const int width = wrapping.width;
-    if (width == 0 || line.length == 0 || next.length == 0 || line.framed || next.framed)
-        return false;
-    if (wrapping.blank_ends && !line.blank_end)
-        return false;
-    if (next.indent > 0 && next.indent != line.indent)
-        return false;
-    if (line.length * 4 < width * 3)
-        return false;
-    if (!line.sentence_end)
-        return true;
-    return !next.label && line.length + 1 + next.first_word + width / 16 > width;
 }
 
 }

@@ -70,10 +70,13 @@ inline bool is_blank(unsigned char b)
 // counted as one each.
 LineShape shape_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8);
 
-// The shape of the line without its first word (first_word 0, label false), which `continues`
-// looks at only after a line that ends a sentence; measure_first_word adds it.
-LineShape outline_of(const unsigned char* bytes, size_t begin, size_t end, bool utf8);
-void measure_first_word(const unsigned char* bytes, size_t begin, size_t end, bool utf8, LineShape& shape);
+// Adds the first word to a shape that lacks it (see outline_of in LineOutline.h), of the line that
+// begins at `begin` and whose text ends at `text_end`.
+void measure_first_word(const unsigned char* bytes, size_t begin, size_t text_end, bool utf8, LineShape& shape);
+
+// The length in characters of the UTF-8 line whose text is bytes[begin, text_end), from its length
+// in bytes.
+int characters(const unsigned char* bytes, size_t begin, size_t text_end, int length_in_bytes);
 
 // Where the line bytes[begin, end) ends without its closing blanks and carriage returns.
 size_t trimmed_end(const unsigned char* bytes, size_t begin, size_t end);
@@ -81,7 +84,32 @@ size_t trimmed_end(const unsigned char* bytes, size_t begin, size_t end);
 // How the book bytes[0, size) is wrapped. Looks at up to 16 stretches of 16 KB spread over it.
 Wrapping find_wrapping(const unsigned char* bytes, size_t size, bool utf8);
 
-// Whether, in a book wrapped as `wrapping` says, the line `line` goes on in the line `next`.
-bool continues(const LineShape& line, const LineShape& next, const Wrapping& wrapping);
+// Whether, in a book wrapped as `wrapping` says, the line `line` goes on in the line `next`: the
+// rule falls in two parts, the second of which alone looks at the line's length beyond whether it
+// is empty, and at the next line's first word. Inline, as it is asked for every line of a wrapped
+// book.
+inline bool may_continue(const LineShape& line, const LineShape& next, const Wrapping& wrapping)
+{
+    if (wrapping.width == 0 || line.length == 0 || next.length == 0 || line.framed || next.framed)
+        return false;
+    if (wrapping.blank_ends && !line.blank_end)
+        return false;
+    return next.indent == 0 || next.indent == line.indent;
+}
+
+inline bool continues_at_length(const LineShape& line, const LineShape& next, const Wrapping& wrapping)
+{
+    const int width = wrapping.width;
+    if (line.length * 4 < width * 3)
+        return false;
+    if (!line.sentence_end)
+        return true;
+    return !next.label && line.length + 1 + next.first_word + width / 16 > width;
+}
+
+inline bool continues(const LineShape& line, const LineShape& next, const Wrapping& wrapping)
+{
+    return may_continue(line, next, wrapping) && continues_at_length(line, next, wrapping);
+}
 
 }
