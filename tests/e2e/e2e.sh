@@ -170,6 +170,9 @@ shot 13-reader-before-the-cut
 history_before="$(md5sum < history.dat)"
 : > "$work/books/tale.txt"
 hold r 0.2
+# A loaded machine may take a while to notice: the word of the cut is waited for, up to 5 s.
+for _ in $(seq 1 50); do grep -q "tale.txt was cut short while it was read" "$artifacts/stderr.txt" && break; sleep 0.1; done
+sleep 0.3
 alive "turning a page of a book cut short"
 shot 14-after-the-cut
 grep -q "tale.txt was cut short while it was read" "$artifacts/stderr.txt" \
