@@ -43,6 +43,12 @@ public:
             look_at(bytes, begin, end);
         }
     }
+    // Lines that went on a paragraph begun by the last line handed over, as a wrapped book's lines
+    // are joined: text, never a heading; the last of them is `last_length` bytes long.
+    void continued_line(uint32_t last_length)
+    {
+        previous = last_length > LONGEST_LINE ? PREVIOUS_LONG_TEXT : PREVIOUS_SHORT_TEXT;
+    }
     // The book has ended: a heading on its last line counts.
     void finish();
 

@@ -194,7 +194,6 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
             continue;
         }
         const size_t end = feed ? static_cast<const char*>(feed) - bytes : size;
-        headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
         if (join) {
             bool has_zero = false;
             if (end > zero_bound) {
@@ -208,8 +207,10 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
                 has_zero = zero_bound < end;
             }
             joiner.add_line(static_cast<uint32_t>(begin), static_cast<uint32_t>(end), has_zero);
-        } else
+        } else {
+            headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
             lay_out_source_line(breaker, begin, end);
+        }
         if (!feed) {
             joiner.finish();
             headings.finish();
@@ -231,12 +232,16 @@ void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, 
 
 // A paragraph of one source line is laid out as any source line is; in a longer one each joint
 // is taken as one blank.
-void PlainTextRenderer::lay_out_paragraph(LineBreaker& breaker, const TextSpan* spans, int count)
+// The heading finder sees a paragraph's first line; the lines that go on it are text, never a
+// heading, and cost it one step for the whole paragraph.
+inline void PlainTextRenderer::lay_out_paragraph(LineBreaker& breaker, const TextSpan* spans, int count)
 {
+    headings.line(text.data(), spans[0].begin, spans[0].end);
     if (count == 1) {
         lay_out_source_line(breaker, spans[0].begin, spans[0].end);
         return;
     }
+    headings.continued_line(spans[count - 1].end - spans[count - 1].begin);
     const bool indent = layout.indent && text.data()[spans[0].begin] != ' ';
     breaker.lay_out_joined(text.data(), spans, count, indent);
 }

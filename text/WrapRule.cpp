@@ -8,7 +8,7 @@ namespace wrap_rule {
 
 namespace {
 
-const size_t STRETCHES = 16;
+const size_t STRETCHES = 8;
 const size_t STRETCH_BYTES = 16 * 1024;
 
 // What the stretches of a book show, by length: counts[n] holds the long lines of n characters,

@@ -81,7 +81,8 @@ int characters(const unsigned char* bytes, size_t begin, size_t text_end, int le
 // Where the line bytes[begin, end) ends without its closing blanks and carriage returns.
 size_t trimmed_end(const unsigned char* bytes, size_t begin, size_t end);
 
-// How the book bytes[0, size) is wrapped. Looks at up to 16 stretches of 16 KB spread over it.
+// How the book bytes[0, size) is wrapped. Looks at 8 stretches of 16 KB spread over it, some 1800
+// lines of a book wrapped at 72 columns, plenty to tell its width; a smaller book is looked at whole.
 Wrapping find_wrapping(const unsigned char* bytes, size_t size, bool utf8);
 
 // Whether, in a book wrapped as `wrapping` says, the line `line` goes on in the line `next`: the
