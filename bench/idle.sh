@@ -2,7 +2,8 @@
 # Measures how the reader rests and what its screens cost to draw, with the bundled skins and
 # fonts and the long sample book, and prints one table with the goals:
 #   - processor time (user + system, from /proc) of the real program over 10 s at the main menu
-#     and in the reader with no button held, in a virtual X display, beside a busy loop measured
+#     and in the reader with no button held and with its pages turning by themselves every 2 s, in
+#     a virtual X display, beside a busy loop measured
 #     over the same 10 s as the reference for a whole core;
 #   - instructions (callgrind) to draw each skin's background on the 16-bit screen, from the copy
 #     in the screen's format, with a blit of the file's own picture as the reference;
@@ -78,6 +79,12 @@ for k in b Down b; do xdotool key "$k"; sleep 0.5; done
 sleep 3
 kill -0 "$VELLUM_PID" 2>/dev/null || { echo "vellum ended on the way to the reader" >&2; exit 1; }
 READER=$(ten_seconds)
+# The automatic page turn, started with B and brought down to a page every 2 s with Volume -.
+xdotool key b
+for _ in $(seq 1 18); do xdotool key minus; sleep 0.05; done
+sleep 1
+TURNING=$(ten_seconds)
+kill -0 "$VELLUM_PID" 2>/dev/null || { echo "vellum ended while turning pages" >&2; exit 1; }
 kill -TERM "$VELLUM_PID"
 wait "$VELLUM_PID" || true
 VELLUM_PID=""
@@ -118,6 +125,8 @@ set -- $MENU
 echo "| processor time at the main menu over 10 s | $1 s ($(awk -v s="$1" 'BEGIN { printf "%.1f", s * 10 }') %) | busy loop beside it: $2 s | ≤ 2 % |"
 set -- $READER
 echo "| processor time in the reader, no button held, over 10 s | $1 s ($(awk -v s="$1" 'BEGIN { printf "%.1f", s * 10 }') %) | busy loop beside it: $2 s | ≤ 2 % |"
+set -- $TURNING
+echo "| processor time in the reader, a page turned by itself every 2 s, over 10 s | $1 s ($(awk -v s="$1" 'BEGIN { printf "%.1f", s * 10 }') %) | busy loop beside it: $2 s | ≤ 2 % |"
 echo "$BACKGROUNDS" | while read -r skin copy file; do
     [ -n "$skin" ] || continue
     echo "| instructions to draw the $skin background on the 16-bit screen | $(millions "$copy") | blit of the file's picture: $(millions "$file") | ≤ 0.4 M |"

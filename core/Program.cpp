@@ -173,8 +173,9 @@ int start_up()
     shared::joystick = SDL_JoystickOpen(0);
     // A language or document font that cannot be loaded is replaced as the skin is.
     fallback::apply_language(shared::options->get_lang());
-    fallback::check_document_font(shared::options->get_font());
     create_document_objects();
+    // Read now, while the menu comes up, rather than when the first book is opened.
+    fallback::load_document_font(shared::text_font, shared::options->get_font());
     shared::app = new AppEngine(STATE_COUNT);
     register_screens(shared::app, SCREENS, static_cast<int>(sizeof SCREENS / sizeof SCREENS[0]));
     return 0;

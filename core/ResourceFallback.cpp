@@ -137,15 +137,14 @@ void apply_language(const std::string& wanted)
 void load_document_font(BitmapFont* font, const std::string& wanted)
 {
     const std::string name = first_working(FONT, wanted);
+    // Book after book in the same font: its picture is read and converted once.
+    if (!name.empty() && font->holds(FONT_PLACE.path_of(name), glyph_table::long_form()))
+        return;
     if (!name.empty())
         font->load(FONT_PLACE.path_of(name), glyph_table::long_form());
     if (!font->loaded())
         builtin_font::load(font, glyph_table::long_form());
 }
 
-void check_document_font(const std::string& wanted)
-{
-    first_working(FONT, wanted);
-}
 
 }

@@ -19,10 +19,7 @@ std::string skin_for(const std::string& wanted);
 void apply_language(const std::string& wanted);
 
 // Loads the document font `wanted` into `font`, or the first that loads in its place; the
-// built-in font when none does.
+// built-in font when none does. A font that already holds that file is kept as it is.
 void load_document_font(BitmapFont* font, const std::string& wanted);
-
-// Says on standard error when the document font `wanted` cannot be loaded, before anything is read.
-void check_document_font(const std::string& wanted);
 
 }

@@ -33,6 +33,8 @@ void BitmapFont::load(const std::string& file, const std::wstring& characters)
         return;
     }
     cut_glyphs(characters);
+    loaded_file = file;
+    loaded_characters = characters;
 }
 
 void BitmapFont::load_from_memory(const unsigned char* bytes, size_t size, const std::wstring& characters)
@@ -176,6 +178,8 @@ const unsigned short* BitmapFont::stand_in(unsigned short c, unsigned short* one
 
 void BitmapFont::close()
 {
+    loaded_file.clear();
+    loaded_characters.clear();
     screen_copy.clear();
     if (!image)
         return;

@@ -19,6 +19,11 @@ public:
     void load_from_memory(const unsigned char* bytes, size_t size, const std::wstring& characters);
     void close();
     bool loaded() const { return image != NULL; }
+    // Whether the font holds the file `file` read with `characters`, as load() left it.
+    bool holds(const std::string& file, const std::wstring& characters) const
+    {
+        return image && file == loaded_file && characters == loaded_characters;
+    }
     int get_height() const;
     SDL_Color get_bg_color() const { return bg_color; }
 
@@ -65,6 +70,9 @@ private:
     const unsigned short* stand_in(unsigned short c, unsigned short* one) const;
 
     SDL_Surface* image;
+    // What load() read, empty for a font from memory.
+    std::string loaded_file;
+    std::wstring loaded_characters;
     // The image in the screen's pixel format (or that of the first surface drawn on whose format
     // differs from the file's), made once, from which drawing there copies pixels.
     ScreenCopy screen_copy;

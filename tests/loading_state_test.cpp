@@ -181,6 +181,20 @@ TEST_F(LoadingStateTest, EveryVisitReloadsTheFontTheOptionsName)
     EXPECT_EQ(shared::plain_text_renderer->get_position(), (100 - 11) * 20);
 }
 
+TEST_F(LoadingStateTest, TheFontReadForOneBookServesTheNextWithoutBeingReadAgain)
+{
+    load("");
+    ASSERT_EQ(shared::text_font->get_height(), DOC_H);
+    // Another picture under the same name: the font already read is kept, so the next book opens
+    // without reading and converting it again.
+    fixture::make_font_bmp(world.path("fonts/" + shared::options->get_font() + ".bmp"),
+        std::vector<int>(glyph_table::SHORT_SIZE, 3), 20, SEPARATOR, PAGE, DOC_INK);
+    shared::app->change_to_state(STATE_LOADING);
+    world.run_passes(2);
+    EXPECT_EQ(world.current_state(), STATE_READER);
+    EXPECT_EQ(shared::text_font->get_height(), DOC_H);
+}
+
 TEST_F(LoadingStateTest, ButtonsPressedDuringTheLoadAreIgnored)
 {
     for (int button : { BUTTON_START, BUTTON_B, BUTTON_X, BUTTON_DOWN })
