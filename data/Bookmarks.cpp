@@ -15,9 +15,11 @@ bool read_offset(const std::string& line, size_t* blank, uint32_t* offset)
     uint32_t value = 0;
     size_t i = 0;
     for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; i++) {
-        value = value * 10 + static_cast<uint32_t>(line[i] - '0');
-        if (value > Bookmarks::MAX_OFFSET)
+        // Checked before the step, so that the number cannot wrap around past the limit.
+        const uint32_t digit = static_cast<uint32_t>(line[i] - '0');
+        if (value > (Bookmarks::MAX_OFFSET - digit) / 10)
             return false;
+        value = value * 10 + digit;
     }
     if (i == 0 || i >= line.size() || line[i] != ' ')
         return false;

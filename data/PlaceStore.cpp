@@ -20,16 +20,19 @@ const size_t MAX_LINE = 4096 + 24;
 const size_t MAX_FILE_SIZE = sizeof HEADER + PlaceStore::KEPT * MAX_LINE;
 
 // Reads the decimal number of at most `max_digits` digits at `text[*at]` up to the blank after it,
-// and moves past that blank. False when there is no digit, too many, or no blank after them.
-bool read_number(const std::string& text, size_t* at, int max_digits, unsigned long* value)
+// and moves past that blank. False when there is no digit, too many, a number above `limit`, or no
+// blank after them. The limit is checked before each step, so that no number wraps where an
+// unsigned long has 32 bits.
+bool read_number(const std::string& text, size_t* at, int max_digits, unsigned long limit, unsigned long* value)
 {
     size_t i = *at;
     unsigned long number = 0;
     int digits = 0;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        if (++digits > max_digits)
+        const unsigned long digit = static_cast<unsigned long>(text[i] - '0');
+        if (++digits > max_digits || number > (limit - digit) / 10)
             return false;
-        number = number * 10 + static_cast<unsigned long>(text[i] - '0');
+        number = number * 10 + digit;
         i++;
     }
     if (digits == 0 || i >= text.size() || text[i] != ' ')
@@ -84,9 +87,9 @@ bool PlaceStore::parse(const std::string& contents)
             return false;
         unsigned long offset = 0;
         unsigned long hundredths = 0;
-        if (!read_number(contents, &at, 10, &offset) || offset > 0xFFFFFFFFul)
+        if (!read_number(contents, &at, 10, 0xFFFFFFFFul, &offset))
             return false;
-        if (!read_number(contents, &at, 5, &hundredths) || hundredths > static_cast<unsigned long>(MAX_HUNDREDTHS))
+        if (!read_number(contents, &at, 5, static_cast<unsigned long>(MAX_HUNDREDTHS), &hundredths))
             return false;
         if (at >= end || std::memchr(contents.data() + at, 0, end - at))
             return false;

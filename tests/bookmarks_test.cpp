@@ -54,6 +54,7 @@ TEST(BookmarksTest, AFileEditedByHandGivesTheMarksItCanAndNoMore)
         " 7 books/b.txt\n"
         "1073741823 books/b.txt\n"   // the largest offset
         "1073741824 books/b.txt\n"   // beyond any book
+        "4294967300 books/b.txt\n"   // 4 if the number wrapped around at 32 bits
         "99999999999999999999 books/b.txt\n"
         "5 books/b.txt\n"
         "300 books/b.txt\n"          // twice
