@@ -14,7 +14,7 @@ struct ByteReader {
     unsigned short next() { return static_cast<unsigned char>(*p++); }
 };
 
-// A code may come out as 0 (an overlong form, or a four-byte one cut to 16 bits); only the
+// A code may come out as 0 (an overlong form of it); only the
 // terminator ends the string.
 struct Utf8Reader {
     const char* p;

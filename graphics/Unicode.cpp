@@ -41,31 +41,34 @@ void utf8_copy_whole_characters(char* buffer, std::size_t size, const char* text
 
 // A sequence cut short by the end of the input still gives one code: the bytes that are
 // there are used, the missing ones count as zero bits, and nothing past the end is read.
-unsigned short utf8_decode_one(const unsigned char* text, int available, int* used)
+unsigned long utf8_decode_code_point(const unsigned char* text, int available, int* used)
 {
     const int wanted = utf8_sequence_length(text[0]);
     const int length = wanted < available ? wanted : (available > 0 ? available : 1);
-    unsigned int b[4] = { text[0], 0, 0, 0 };
+    unsigned long b[4] = { text[0], 0, 0, 0 };
     for (int i = 1; i < length; i++)
         b[i] = text[i];
     *used = length;
 
-    unsigned int code;
     switch (wanted) {
     case 4:
-        code = ((b[1] & 0x3F) << 12) + ((b[2] & 0x3F) << 6) + (b[3] & 0x3F);
-        break;
+        return ((b[0] & 0x07) << 18) + ((b[1] & 0x3F) << 12) + ((b[2] & 0x3F) << 6) + (b[3] & 0x3F);
     case 3:
-        code = ((b[0] & 0x0F) << 12) + ((b[1] & 0x3F) << 6) + (b[2] & 0x3F);
-        break;
+        return ((b[0] & 0x0F) << 12) + ((b[1] & 0x3F) << 6) + (b[2] & 0x3F);
     case 2:
-        code = ((b[0] & 0x1F) << 6) + (b[1] & 0x3F);
-        break;
+        return ((b[0] & 0x1F) << 6) + (b[1] & 0x3F);
     default:
-        code = b[0];
-        break;
+        return b[0];
     }
-    return static_cast<unsigned short>(code & 0xFFFF);
+}
+
+// A character beyond 16 bits has no glyph in any font: it becomes the replacement character, which
+// is drawn and measured as what it is, and never a code that stands for another character or, as
+// 0, for the end of the text.
+unsigned short utf8_decode_one(const unsigned char* text, int available, int* used)
+{
+    const unsigned long code = utf8_decode_code_point(text, available, used);
+    return code > 0xFFFF ? REPLACEMENT_CHARACTER : static_cast<unsigned short>(code);
 }
 
 unsigned short utf8_next(const char*& text)

@@ -23,9 +23,14 @@ std::size_t utf8_cut_length(const char* text, std::size_t limit);
 // the character that would cross the end, so the buffer never ends in half a UTF-8 sequence.
 void utf8_copy_whole_characters(char* buffer, std::size_t size, const char* text);
 
-// Decodes one UTF-8 sequence starting at text[0], reading at most `available` bytes (at least 1).
-// Stores the number of bytes used in *used and returns the 16-bit code. A sequence cut short
-// by the end of the input uses the bytes that are there, the missing ones counting as zero bits.
+// Stands for a character that no 16-bit code can hold.
+const unsigned short REPLACEMENT_CHARACTER = 0xFFFD;
+
+// Decodes one UTF-8 sequence starting at text[0], reading at most `available` bytes (at least 1),
+// and stores the number of bytes used in *used. A sequence cut short by the end of the input uses
+// the bytes that are there, the missing ones counting as zero bits. The code point comes whole,
+// up to 21 bits; the 16-bit code is that code point, or REPLACEMENT_CHARACTER above U+FFFF.
+unsigned long utf8_decode_code_point(const unsigned char* text, int available, int* used);
 unsigned short utf8_decode_one(const unsigned char* text, int available, int* used);
 
 // Decodes the sequence at the start of the zero-terminated string `text` and moves `text`

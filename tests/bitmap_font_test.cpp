@@ -254,8 +254,8 @@ TEST_F(BitmapFontTest, Utf8CodeZeroInsideTheStringDoesNotEndIt)
 {
     BitmapFont font;
     font.load(drawing_font(), glyph_table::short_form());
-    // An overlong zero and a four-byte form whose low 16 bits are zero: only the terminator ends a string.
-    for (const char* text : { "\xC0\x80" "b", "\xF0\x90\x80\x80" "b" }) {
+    // Overlong forms of zero, in two and in four bytes: only the terminator ends a string.
+    for (const char* text : { "\xC0\x80" "b", "\xF0\x80\x80\x80" "b" }) {
         EXPECT_EQ(font.get_width_utf8(text), width_of(L'b'));
         SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, CANVAS.r, CANVAS.g, CANVAS.b));
         EXPECT_EQ(font.draw_utf8(text, canvas, 5, 10, false, false), width_of(L'b'));

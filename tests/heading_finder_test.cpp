@@ -105,6 +105,15 @@ TEST(HeadingFinderTest, OrdinaryLinesThatLookALittleLikeHeadingsAreNot)
         EXPECT_EQ(form(line), HeadingFinder::FORM_NONE) << line;
 }
 
+// A zero byte inside a heading word is no letter: the word is compared with the table's words by
+// its length and never read past a table word's end (the sanitizer build sees any such read).
+TEST(HeadingFinderTest, AZeroByteInsideAWordIsNoHeading)
+{
+    for (const std::string& line : { std::string("CHAPTER\0A", 9), std::string("Chapter\0\0 1", 11),
+             std::string("PART\0\0\0\0\0\0 II", 13), std::string("KAPITEL\0", 8) })
+        EXPECT_EQ(form(line), HeadingFinder::FORM_NONE) << line.c_str();
+}
+
 TEST(HeadingFinderTest, LatinOneBytesAreReadAsLatinOne)
 {
     EXPECT_EQ(form("CAP\xCDTULO PRIMERO", false), HeadingFinder::FORM_KEYWORD);

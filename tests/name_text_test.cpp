@@ -35,6 +35,7 @@ TEST(NameText, ReadsUtf8NamesAsUtf8AndOthersAsLatin1)
     EXPECT_EQ(name("M\xE4rchen \xC3"), u"M\u00E4rchen \u00C3") << "a name that is not all UTF-8 is Latin-1";
     EXPECT_EQ(name("plain"), u"plain");
     EXPECT_EQ(name(""), u"");
+    EXPECT_EQ(name("a\xF0\x90\x80\x80" "b.txt"), u"a\uFFFDb.txt") << "U+10000 is not the end of the name";
 }
 
 class NameFitTest : public ::testing::Test {

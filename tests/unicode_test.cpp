@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,8 +55,10 @@ TEST(Utf8Decoding, FollowsTheSequenceTable)
         { "ascii", "Hi!", { 'H', 'i', '!' } },
         { "e acute", "\xC3\xA9", { 0x00E9 } },
         { "euro sign", "\xE2\x82\xAC", { 0x20AC } },
-        { "four bytes keep the low 16 bits", "\xF0\x9F\x98\x80", { 0xF600 } },
-        { "lead byte bits of a four byte form are ignored", "\xFF\x9F\x98\x80", { 0xF600 } },
+        { "a character beyond 16 bits is the replacement character", "\xF0\x9F\x98\x80", { 0xFFFD } },
+        { "U+10000, whose low 16 bits are 0, does not end the text", "\xF0\x90\x80\x80" "a", { 0xFFFD, 'a' } },
+        { "U+100000 likewise", "\xF4\x80\x80\x80" "a", { 0xFFFD, 'a' } },
+        { "an overlong four byte form gives its value", "\xF0\x80\x81\x81", { 'A' } },
         { "latin-1 e acute swallows the next two bytes", "\xE9 t", { 0x9834 } },
         { "lone continuation byte is latin-1", "\xA9", { 0x00A9 } },
         { "continuation bytes one by one", "\x80\xBF", { 0x0080, 0x00BF } },
@@ -78,8 +81,8 @@ TEST(Utf8Decoding, CutShortSequenceGivesOneCodeFromTheBytesThatAreThere)
         { "two byte lead alone", "\xC3", { 0x00C0 } },
         { "three byte lead and one", "a\xE2\x82", { 'a', 0x2080 } },
         { "three byte lead alone", "\xE9", { 0x9000 } },
-        { "four byte lead and two", "\xF0\x9F\x98", { 0xF600 } },
-        { "four byte lead and one", "\xF0\xA5", { 0x5000 } },
+        { "four byte lead and two", "\xF0\x9F\x98", { 0xFFFD } },
+        { "four byte lead and one", "\xF0\xA5", { 0xFFFD } },
     };
     for (const Utf8Case& c : cases) {
         EXPECT_EQ(decode(c.bytes), c.codes) << c.what;
@@ -115,9 +118,9 @@ TEST(Utf8Decoding, DecodeOneReportsTheBytesUsed)
         { "A", 1, 'A', 1 },
         { "\xC3\xA9", 2, 0x00E9, 2 },
         { "\xE2\x82\xAC", 3, 0x20AC, 3 },
-        { "\xF0\x9F\x98\x80", 4, 0xF600, 4 },
+        { "\xF0\x9F\x98\x80", 4, 0xFFFD, 4 },
         { "\xE2\x82\xAC", 1, 0x2000, 1 },
-        { "\xF0\x9F\x98\x80", 3, 0xF600, 3 },
+        { "\xF0\x9F\x98\x80", 3, 0xFFFD, 3 },
     };
     for (const Case& c : cases) {
         std::unique_ptr<unsigned char[]> input(new unsigned char[c.available]);
@@ -125,6 +128,27 @@ TEST(Utf8Decoding, DecodeOneReportsTheBytesUsed)
         int used = -1;
         EXPECT_EQ(util::utf8_decode_one(input.get(), c.available, &used), c.code);
         EXPECT_EQ(used, c.used);
+    }
+}
+
+TEST(Utf8Decoding, CodePointsBeyondSixteenBitsComeWhole)
+{
+    const struct {
+        const char* bytes;
+        unsigned long code_point;
+    } cases[] = {
+        { "\xF0\x90\x80\x80", 0x10000 },
+        { "\xF0\x9F\x98\x80", 0x1F600 },
+        { "\xF0\xA0\x80\x80", 0x20000 },
+        { "\xF4\x80\x80\x80", 0x100000 },
+        { "\xF4\x8F\xBF\xBF", 0x10FFFF },
+        { "\xEF\xBF\xBF", 0xFFFF },
+    };
+    for (const auto& c : cases) {
+        int used = 0;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(c.bytes);
+        EXPECT_EQ(util::utf8_decode_code_point(bytes, 4, &used), c.code_point) << c.bytes;
+        EXPECT_EQ(used, static_cast<int>(std::strlen(c.bytes)));
     }
 }
 

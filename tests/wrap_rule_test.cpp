@@ -94,6 +94,9 @@ TEST(WrapRule, FindsTheWidthOfWrappedBooksOnly)
     EXPECT_EQ(width_of(one_per_line(paragraphs(200, 8))), 0) << "short lines of varied length, as verse";
     EXPECT_EQ(width_of(wrap(paragraphs(2, 40), 72)), 0) << "too few long lines to tell";
     EXPECT_EQ(width_of(""), 0);
+    // Lines of 20 to 29 characters lie in the band of the narrowest width, 30: never a width below it.
+    const int at_27 = width_of(wrap(prose, 27));
+    EXPECT_TRUE(at_27 == 0 || at_27 >= wrap_rule::MIN_WIDTH) << at_27;
     EXPECT_FALSE(wrap_rule::find_wrapping(bytes_of(wrap(prose, 72)), wrap(prose, 72).size(), false).blank_ends);
     std::string blank_ended = wrap(prose, 72);
     for (size_t at = blank_ended.find("\n"); at != std::string::npos; at = blank_ended.find("\n", at + 2)) {

@@ -1,5 +1,7 @@
 #include "text/BookBytes.h"
 
+#include "text/BusErrorGuard.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -135,7 +137,11 @@ BookBytes::ReadResult BookBytes::read_file(const std::string& path, bool read_no
         return READ_PART;
     }
     if (used > MAX_BYTES) {
-        keep_whole_lines_within_limit();
+        // The line ends are looked for in the mapping, which a file cut short meanwhile takes away.
+        if (!BusErrorGuard::run(keep_whole_lines_guarded, this)) {
+            clear();
+            return READ_LOST;
+        }
         return READ_TOO_LONG;
     }
     return READ_WHOLE;
@@ -217,6 +223,11 @@ void BookBytes::keep_whole_lines()
     const void* last = used > 0 ? memrchr(bytes, '\n', used) : NULL;
     if (last)
         used = static_cast<size_t>(static_cast<const unsigned char*>(last) - bytes);
+}
+
+void BookBytes::keep_whole_lines_guarded(void* book)
+{
+    static_cast<BookBytes*>(book)->keep_whole_lines_within_limit();
 }
 
 // A book longer than the longest keeps its first MAX_BYTES bytes when a line feed follows them,

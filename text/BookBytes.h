@@ -12,7 +12,8 @@ public:
         READ_MISSING, // the file could not be opened: there is no text at all
         READ_WHOLE,   // every byte of the file is held
         READ_PART,    // memory ran short: only the file's first lines are held
-        READ_TOO_LONG // the file is longer than a book can be: its whole lines up to MAX_BYTES are held
+        READ_TOO_LONG, // the file is longer than a book can be: its whole lines up to MAX_BYTES are held
+        READ_LOST     // the file was cut short while it was read: nothing is held
     };
 
     // Offsets into a book are kept in 30 bits, so a book holds less than a gigabyte.
@@ -51,6 +52,7 @@ private:
     bool read_rest(int fd);
     void keep_whole_lines();
     void keep_whole_lines_within_limit();
+    static void keep_whole_lines_guarded(void* book);
 
     unsigned char* bytes;
     size_t used;

@@ -126,8 +126,9 @@ public:
     {
         for (unsigned int slot = word_hash(upper, length); slots[slot] != 0; slot = (slot + 1) & (SLOTS - 1)) {
             const unsigned char* a = reinterpret_cast<const unsigned char*>(WORDS[slots[slot] - 1].upper);
+            // The table word ends at its terminator, which no byte of the word read matches.
             int k = 0;
-            while (k < length && a[k] == upper[k])
+            while (k < length && a[k] != 0 && a[k] == upper[k])
                 k++;
             if (k == length && a[k] == 0)
                 return WORDS[slots[slot] - 1].uses;

@@ -30,43 +30,6 @@ inline unsigned int decode(const unsigned char* bytes, uint32_t i, uint32_t end,
     return c;
 }
 
-// The longest UTF-8 sequence.
-const uint32_t MAX_SEQUENCE = 4;
-// Decodes the UTF-8 sequence that begins at byte i (0xC0 or above) of the span `span` of a joined
-// paragraph whose last span is `last`, reading the spans as they would read copied together with
-// one blank between each two, for a sequence that may run over the joint; `after` is where the
-// byte after it lies and `span` moves on to the span that holds that byte.
-unsigned int decode_joined(const unsigned char* bytes, uint32_t i, const TextSpan*& span, const TextSpan* last,
-    uint32_t* after)
-{
-    unsigned char text[MAX_SEQUENCE];
-    // Where each byte of `text` lies in the book, and its span, then the same for the byte after.
-    uint32_t places[MAX_SEQUENCE + 1];
-    const TextSpan* span_of[MAX_SEQUENCE + 1];
-    uint32_t n = 0;
-    const TextSpan* s = span;
-    uint32_t at = i;
-    while (n < MAX_SEQUENCE) {
-        places[n] = at;
-        span_of[n] = s;
-        if (at < s->end) {
-            text[n++] = bytes[at++];
-        } else if (s < last) {
-            text[n++] = ' ';
-            at = (++s)->begin;
-        } else {
-            break;
-        }
-    }
-    places[n] = at;
-    span_of[n] = s;
-    uint32_t used = 0;
-    const unsigned int c = decode(text, 0, n, &used);
-    *after = places[used];
-    span = span_of[used];
-    return c;
-}
-
 // The line being filled: it starts at byte `first` after `lead` indentation spaces, holds `count`
 // characters (the indentation among them) and nothing yet when `empty`, and has `room` pixels left
 // (negative on a column of negative width).
@@ -151,17 +114,12 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
     bool alone = false;
 
     // A sequence that decodes to 0 ends the text, as a zero byte does; this matters before the
-    // indentation when it is the text's first character.
-    uint32_t skipped = 0;
+    // indentation when it is the text's first character. In a joined paragraph it ends only the
+    // text of its own source line: the paragraph goes on at the next joint.
     if (UTF8 && begin < end && bytes[begin] >= 0xC0) {
-        const TextSpan* skipped_span = span;
-        const unsigned int first = JOINED && begin + MAX_SEQUENCE > span->end
-            ? decode_joined(bytes, begin, skipped_span, last_span, &skipped)
-            : decode(bytes, begin, end, &skipped);
-        if (first == 0) {
+        uint32_t used = 0;
+        if (decode(bytes, begin, end, &used) == 0)
             end = begin;
-            span = last_span;
-        }
     }
 
     // The indentation: spaces after spaces are never a break, so only a column narrower than a
@@ -251,28 +209,25 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
             line.end_at(index, i, UTF8, false, i, max_width);
             break_at = NO_BREAK;
         }
-        unsigned int c = bytes[i];
-        // In a joined paragraph a character may take the bytes of a joint, so `used` reaches to
-        // the byte after it.
+        // A joint is one blank whose bytes reach to the next span. No UTF-8 sequence runs over
+        // it: one cut short by the span's end is decoded from the bytes before the joint.
+        unsigned int c;
         uint32_t used = 1;
-        if (UTF8 && c >= 0xC0) {
-            c = decode(bytes, i, end, &used);
-            // A sequence that reaches the joint may run over it (at the text's end it reads the
-            // same either way).
-            if (JOINED && i + used == end) {
-                uint32_t after = 0;
-                c = decode_joined(bytes, i, span, last_span, &after);
-                used = after - i;
-                end = span->end;
-            }
-            if (c == 0) {
-                end = i;
-                break;
-            }
-        } else if (JOINED && i == end) {
+        if (JOINED && i == end) {
             c = SPACE;
             used = (++span)->begin - i;
             end = span->end;
+        } else {
+            c = bytes[i];
+            if (UTF8 && c >= 0xC0) {
+                c = decode(bytes, i, end, &used);
+                if (c == 0) {
+                    end = i;
+                    if (JOINED && span != last_span)
+                        continue;
+                    break;
+                }
+            }
         }
         const int w = width[c];
         // A space that a malformed sequence stands for is a space like any other, however many

@@ -22,7 +22,8 @@ public:
     // as the spans copied together with one blank between each two would be, without copying
     // them: the bytes from a span's end to the next span's beginning, a joint, are taken as that
     // blank. A line that begins after a joint begins at the next span; one that runs over it
-    // holds the joint's bytes.
+    // holds the joint's bytes. A span reads as a text of its own: no UTF-8 sequence reads over its
+    // end, and one that decodes to 0 ends that span's text, not the paragraph's.
     void lay_out_joined(const unsigned char* bytes, const TextSpan* spans, int count, bool indent);
 
 private:

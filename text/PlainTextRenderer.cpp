@@ -29,23 +29,58 @@ bool finite_number(float v)
     return v - v == 0.0f;
 }
 
-// Where a joined line held a line end, the blanks and carriage return before it, the line feed and
-// the blanks after it are one blank; `lead` characters of indentation come first.
-int close_joints(CharInfo* chars, int count, int lead)
+bool is_blank(unsigned char b)
 {
-    int kept = 0;
-    for (int i = 0; i < count; i++) {
-        if (chars[i].ch != '\n') {
-            chars[kept++] = chars[i];
+    return b == ' ' || b == '\t';
+}
+
+// Decodes bytes[begin, end) into `out` as the line breaker reads them: a UTF-8 sequence reads no
+// further than `end`, and a code 0 ends the text. Returns where the characters end.
+CharInfo* decode_text(const unsigned char* bytes, uint32_t begin, uint32_t end, bool utf8, CharInfo* out)
+{
+    if (!utf8) {
+        for (uint32_t i = begin; i < end && bytes[i] != 0; i++)
+            (out++)->ch = bytes[i];
+        return out;
+    }
+    for (uint32_t i = begin; i < end;) {
+        // Bytes below 0xC0 are sequences of their own and stand for themselves.
+        if (bytes[i] < 0xC0) {
+            if (bytes[i] == 0)
+                break;
+            (out++)->ch = bytes[i++];
             continue;
         }
-        while (kept > lead && (chars[kept - 1].ch == ' ' || chars[kept - 1].ch == '\t' || chars[kept - 1].ch == '\r'))
-            kept--;
-        chars[kept++].ch = SPACE;
-        while (i + 1 < count && (chars[i + 1].ch == ' ' || chars[i + 1].ch == '\t'))
-            i++;
+        int used = 0;
+        const unsigned short c = util::utf8_decode_one(bytes + i, static_cast<int>(end - i), &used);
+        if (c == 0)
+            break;
+        (out++)->ch = c;
+        i += static_cast<uint32_t>(used);
     }
-    return kept;
+    return out;
+}
+
+// Decodes a line of a joined paragraph: where it holds a line end, the blanks and carriage
+// returns before it, the line feed and the blanks after it are one blank, and the text on either
+// side is decoded as a text of its own, as the line breaker reads each span of the paragraph.
+CharInfo* decode_joined_text(const unsigned char* bytes, uint32_t begin, uint32_t end, bool utf8, CharInfo* out)
+{
+    uint32_t at = begin;
+    for (;;) {
+        const void* feed = std::memchr(bytes + at, '\n', end - at);
+        if (!feed)
+            return decode_text(bytes, at, end, utf8, out);
+        const uint32_t line_end = static_cast<uint32_t>(static_cast<const unsigned char*>(feed) - bytes);
+        uint32_t text_end = line_end;
+        while (text_end > at && (is_blank(bytes[text_end - 1]) || bytes[text_end - 1] == '\r'))
+            text_end--;
+        out = decode_text(bytes, at, text_end, utf8, out);
+        (out++)->ch = SPACE;
+        at = line_end + 1;
+        while (at < end && is_blank(bytes[at]))
+            at++;
+    }
 }
 
 }
@@ -279,24 +314,9 @@ bool PlainTextRenderer::show(int line) const
     CharInfo* out = first;
     for (int k = 0; k < entry.lead(); k++)
         (out++)->ch = SPACE;
-    if (entry.utf8()) {
-        for (uint32_t i = start; i < end;) {
-            // Bytes below 0xC0 are sequences of their own and stand for themselves.
-            if (bytes[i] < 0xC0) {
-                (out++)->ch = bytes[i++];
-                continue;
-            }
-            int used = 0;
-            (out++)->ch = util::utf8_decode_one(bytes + i, static_cast<int>(end - i), &used);
-            i += static_cast<uint32_t>(used);
-        }
-    } else {
-        for (uint32_t i = start; i < end; i++)
-            (out++)->ch = bytes[i];
-    }
-    int count = static_cast<int>(out - first);
-    if (joining.width > 0 && std::memchr(bytes + start, '\n', end - start))
-        count = close_joints(first, count, entry.lead());
+    out = joining.width > 0 ? decode_joined_text(bytes, start, end, entry.utf8(), out)
+                            : decode_text(bytes, start, end, entry.utf8(), out);
+    const int count = static_cast<int>(out - first);
     shown.show(first, count, entry.justifiable());
     return true;
 }

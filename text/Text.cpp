@@ -2,7 +2,7 @@
 
 #include "data/BookChoices.h"
 #include "graphics/Encoding.h"
-#include "text/BookBytes.h"
+#include "text/BusErrorGuard.h"
 #include "text/TextRenderer.h"
 #include "text/Utf16Text.h"
 
@@ -16,6 +16,7 @@ Text::Text()
     , viewport_width(0)
     , viewport_height(0)
     , encoding(0)
+    , load_result(LOAD_MISSING)
 {
 }
 
@@ -80,7 +81,7 @@ void Text::set_progress(void (*report)(void* user, size_t done, size_t total), v
     progress.user = user;
 }
 
-void Text::load()
+Text::LoadResult Text::load()
 {
     renderer->reset();
     // The file is read whole into one buffer, which the renderer keeps as the document's text.
@@ -88,37 +89,59 @@ void Text::load()
     // laid out are also the bytes read.
     BookBytes book;
     const BookBytes::ReadResult read = book.read_file(filename, progress.report == NULL);
-    if (read == BookBytes::READ_MISSING)
-        return;
-    bool whole = read != BookBytes::READ_PART;
     const size_t total = book.size();
-    renderer->set_paragraphs(book_choices ? book_choices->paragraphs(filename) : BookChoices::PARAGRAPHS_AS_SET);
     renderer->set_progress(progress);
+    load_result = lay_out(book, read);
+    renderer->set_progress(LoadProgress());
+    if (progress.report && load_result != LOAD_MISSING)
+        progress.report(progress.user, total, total);
+    if (book_lost())
+        tell_lost();
+    else if (load_result == LOAD_NO_MEMORY)
+        std::fprintf(stderr, "Not enough memory for all of %s: only its beginning is shown\n", filename.c_str());
+    else if (read == BookBytes::READ_TOO_LONG)
+        std::fprintf(stderr, "%s is too long: only its first 1 GiB is shown\n", filename.c_str());
+    return load_result;
+}
+
+Text::LoadResult Text::lay_out(BookBytes& book, BookBytes::ReadResult read)
+{
+    if (read == BookBytes::READ_MISSING)
+        return LOAD_MISSING;
+    if (read == BookBytes::READ_LOST)
+        return LOAD_LOST;
+    LoadResult result = read == BookBytes::READ_PART ? LOAD_NO_MEMORY : LOAD_WHOLE;
+    renderer->set_paragraphs(book_choices ? book_choices->paragraphs(filename) : BookChoices::PARAGRAPHS_AS_SET);
     try {
         // A UTF-16 book is laid out as the UTF-8 it is turned into here, once.
         int layout_encoding = encoding;
         if (encoding == ENCODING_UTF16LE || encoding == ENCODING_UTF16BE) {
             BookBytes utf8;
-            utf16_text::to_utf8(book.data(), book.size(), encoding == ENCODING_UTF16BE, utf8);
+            if (!convert_utf16(book, utf8))
+                return LOAD_LOST;
             book.swap(utf8);
             layout_encoding = ENCODING_UTF8;
         }
         // Of a book cut short to nothing there is no line to show, not even an empty one.
-        if (whole || book.size() > 0)
+        if (result == LOAD_WHOLE || book.size() > 0)
             renderer->add_book(book, layout_encoding);
     } catch (const std::bad_alloc&) {
-        // A book too big for memory: keep the lines laid out so far and show that much of it.
-        whole = false;
+        // A book too big for memory keeps the lines laid out so far; it is not opened as a book.
+        result = LOAD_NO_MEMORY;
     }
-    renderer->set_progress(LoadProgress());
-    if (progress.report)
-        progress.report(progress.user, total, total);
-    if (renderer->book_lost())
-        tell_lost();
-    else if (!whole)
-        std::fprintf(stderr, "Not enough memory for all of %s: only its beginning is shown\n", filename.c_str());
-    else if (read == BookBytes::READ_TOO_LONG)
-        std::fprintf(stderr, "%s is too long: only its first 1 GiB is shown\n", filename.c_str());
+    return renderer->book_lost() ? LOAD_LOST : result;
+}
+
+bool Text::convert_utf16(const BookBytes& book, BookBytes& converted) const
+{
+    Utf16Request request = { &book, &converted, encoding == ENCODING_UTF16BE };
+    return BusErrorGuard::run(convert_guarded, &request);
+}
+
+void Text::convert_guarded(void* request)
+{
+    const Utf16Request* utf16 = static_cast<const Utf16Request*>(request);
+    utf16_text::to_utf8(utf16->book->data(), utf16->book->size(), utf16->big_endian, *utf16->converted);
 }
 
 void Text::reload()
@@ -137,7 +160,7 @@ void Text::render(SDL_Surface* target)
 
 bool Text::book_lost() const
 {
-    return renderer && renderer->book_lost();
+    return load_result == LOAD_LOST || (renderer && renderer->book_lost());
 }
 
 void Text::tell_lost() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/BookBytes.h"
 #include "text/LoadProgress.h"
 
 #include <SDL.h>
@@ -21,7 +22,18 @@ public:
     void set_viewport_width(int width);
     void set_viewport_height(int height);
     void set_file(const std::string& name, int encoding);
-    void load();
+    // How the last load() went. Only a whole book has places that mean anything: one that is
+    // missing, lost or cut short by memory records none.
+    enum LoadResult {
+        LOAD_WHOLE,     // every line laid out (of a book over the size limit, every line kept)
+        LOAD_MISSING,   // the file could not be opened: nothing laid out
+        LOAD_LOST,      // the file was cut short while it was read: nothing more is read of it
+        LOAD_NO_MEMORY  // memory ran out: the lines laid out so far are kept
+    };
+    LoadResult load();
+    LoadResult get_load_result() const { return load_result; }
+    // Whether the open book was laid out whole and is still there to be read.
+    bool is_whole() const { return load_result == LOAD_WHOLE && !book_lost(); }
     // `report` is called with the bytes laid out and the book's size while load() runs, the last
     // time with the two equal; null for nobody.
     void set_progress(void (*report)(void* user, size_t done, size_t total), void* user);
@@ -52,6 +64,16 @@ public:
 
 private:
     void tell_lost() const;
+    LoadResult lay_out(BookBytes& book, BookBytes::ReadResult read);
+    // Turns a UTF-16 book into UTF-8 in `converted`, reading it under the guard; false when the
+    // file was cut short meanwhile.
+    bool convert_utf16(const BookBytes& book, BookBytes& converted) const;
+    struct Utf16Request {
+        const BookBytes* book;
+        BookBytes* converted;
+        bool big_endian;
+    };
+    static void convert_guarded(void* request);
 
     TextRenderer* renderer;
     BookChoices* book_choices;
@@ -61,4 +83,5 @@ private:
     int viewport_height;
     int encoding;
     LoadProgress progress;
+    LoadResult load_result;
 };

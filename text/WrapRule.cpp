@@ -128,6 +128,9 @@ Wrapping find_wrapping(const unsigned char* bytes, size_t size, bool utf8)
         return none;
     while (counts[best_width] == 0)
         best_width--;
+    // Narrowed below the narrowest width, the lines are too short to tell a wrapping.
+    if (best_width < MIN_WIDTH)
+        return none;
     int longer = 0;
     for (int n = best_width + 1; n <= MAX_WIDTH; n++)
         longer += counts[n];
