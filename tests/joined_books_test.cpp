@@ -221,4 +221,67 @@ TEST_F(JoinedBooksTest, VerseHeadingsAndDialogueStayAsWritten)
     EXPECT_TRUE(verse);
 }
 
+// The lines of a paragraph wrapped by fold, the last word of its third line replaced by `odd`.
+std::vector<std::string> paragraph_with(const std::string& odd)
+{
+    std::string words;
+    for (int k = 0; k < 120; k++)
+        words += "word" + std::to_string(k) + " ";
+    const std::string wrapped = filtered("fold -s -w 72", words + "LASTWORD\n");
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < wrapped.size();) {
+        const size_t feed = wrapped.find('\n', at);
+        lines.push_back(wrapped.substr(at, feed - at));
+        at = feed + 1;
+    }
+    std::string& third = lines[2];
+    const size_t text_end = third.find_last_not_of(' ') + 1;
+    const size_t last_word = third.rfind(' ', text_end - 1) + 1;
+    third.replace(last_word, text_end - last_word, odd);
+    return lines;
+}
+
+// Odd bytes at the end of a joined line end only their own line's text, never the paragraph's, and
+// no UTF-8 sequence takes in the joint: the paragraph reads as its lines decoded one by one and
+// joined by one blank, with LF and CR LF ends.
+TEST_F(JoinedBooksTest, OddBytesAtAJointEndNoParagraph)
+{
+    const struct {
+        const char* what;
+        std::string odd;
+        std::u16string read;
+    } cases[] = {
+        { "an overlong zero in a word", "ab\xC0\x80" "cd", u"ab" },
+        { "a lone lead byte", "ab\xC3", u"ab\u00C0" },
+        { "an ISO 8859-1 letter", "caf\xE9", u"caf\u9000" },
+        { "a four-byte lead cut short", "ab\xF0\x9F", u"ab\uFFFD" },
+        { "U+10000", "ab\xF0\x90\x80\x80" "cd", u"ab\uFFFDcd" },
+    };
+    options.set_indent(false);
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = paragraph_with(c.odd);
+        std::string book;
+        std::u16string expected;
+        for (size_t k = 0; k < lines.size(); k++) {
+            book += lines[k] + "\n";
+            std::string text = lines[k].substr(0, lines[k].find_last_not_of(' ') + 1);
+            if (k == 2)
+                text = text.substr(0, text.size() - c.odd.size());
+            expected += std::u16string(text.begin(), text.end()) + (k == 2 ? c.read : u"") + (k + 1 < lines.size() ? u" " : u"");
+        }
+        for (const std::string& ends : { book, with_crlf(book) }) {
+            std::u16string read;
+            for (const std::u16string& line : lay_out(ends + "\n" + ends, ENCODING_UTF8, true)) {
+                if (line.empty())
+                    break;
+                read += (read.empty() ? u"" : u" ") + line;
+            }
+            // The paragraph's last line keeps its carriage return, as any line not joined does.
+            if (!read.empty() && read.back() == u'\r')
+                read.pop_back();
+            EXPECT_EQ(read, expected) << c.what << (ends.size() > book.size() ? ", CR LF" : "");
+        }
+    }
+}
+
 }
