@@ -29,6 +29,7 @@
 #include <fstream>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 #include "support/TestFiles.h"
 
@@ -602,6 +603,72 @@ TEST(BookBytesTest, BookOverTheSizeLimitKeepsItsWholeLinesUpToIt)
         EXPECT_EQ(std::string(bytes + c.kept - c.last_line.size(), c.last_line.size()), c.last_line);
         unlink(dir.file("big.txt").c_str());
     }
+}
+
+// Cuts the file at `path` to nothing, from a thread of its own, as soon as this process has it
+// mapped: another program saving over the book, or its card taken out, while it is read.
+std::thread cut_once_mapped(const std::string& path)
+{
+    return std::thread([path] {
+        for (int tries = 0; tries < 200000; tries++) {
+            std::ifstream maps("/proc/self/maps");
+            std::string line;
+            while (std::getline(maps, line)) {
+                if (line.find(path) != std::string::npos) {
+                    truncate(path.c_str(), 0);
+                    return;
+                }
+            }
+        }
+    });
+}
+
+// Runs `read` in a child process while the file at `path` is cut short under it; returns the
+// child's exit code, or 100 and the signal that ended it.
+int read_while_cut(const std::string& path, const std::function<int()>& read)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        std::thread cutter = cut_once_mapped(path);
+        const int code = read();
+        cutter.join();
+        _exit(code);
+    }
+    int status = 0;
+    if (child == -1 || waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// A UTF-16 book is turned into UTF-8 as it is read: cut short meanwhile, it is lost, and the
+// program goes on.
+TEST_F(TextTest, Utf16BookCutWhileItIsConvertedIsLostWithoutACrash)
+{
+    {
+        std::ofstream book(dir.file("wide.txt"), std::ios::binary);
+        book << std::string("\xFF\xFE", 2);
+        const std::string line = std::string("L\0i\0n\0e\0 \0\xE9\0\n\0", 16);
+        for (int k = 0; k < (48 << 20) / 16; k++)
+            book << line;
+    }
+    text.set_file(dir.file("wide.txt"), ENCODING_UTF16LE);
+    const int code = read_while_cut(dir.file("wide.txt"), [this] { return static_cast<int>(text.load()); });
+    EXPECT_EQ(code, static_cast<int>(Text::LOAD_LOST));
+}
+
+// A book over the size limit is cut at its last whole line, found in the mapping: cut short
+// meanwhile, it is lost, and the program goes on.
+TEST(BookBytesTest, BookOverTheSizeLimitCutWhileItsLinesAreFoundIsLost)
+{
+    TempDir dir;
+    const std::string path = dir.file("big.txt");
+    if (!make_sparse_file(path, GIB + 100, { { 0, "first line\n" } }))
+        GTEST_SKIP() << "the file system cannot hold a sparse file of 1 GiB";
+    const int code = read_while_cut(path, [&path] {
+        BookBytes book;
+        return static_cast<int>(book.read_file(path, false));
+    });
+    EXPECT_EQ(code, static_cast<int>(BookBytes::READ_LOST));
 }
 
 // Files that report no size or a wrong one, as many in /proc and /sys do, are read to their end.

@@ -10,7 +10,7 @@ ttf_dir="${3:-/usr/share/fonts/truetype/dejavu}"
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 rm -rf "$out"
 for target in bmp_picture bmp_font unicode book layout_equivalence options history bookmarks language skin_colour path_cfg clock_request \
-  place_store; do
+  place_store cut_book; do
   mkdir -p "$out/$target"
 done
 
@@ -61,6 +61,20 @@ for file in "$text"/*; do
   { printf '\x02\x52\x02'; head -c 3000 "$file"; } >"$both/latin1-indent-varied-$n.txt"
 done
 { printf '\x01\x22\x01'; printf 'a\xc0\x20bb \xc0\xa0cc\xe0\x80\xa0dd  \xc0\x20 ee\n'; } >"$both/malformed-spaces.txt"
+# Wrapped paragraphs handed over whole, joined and not, with CR LF ends and odd bytes at the joints:
+# a lone lead byte, an overlong zero, a four-byte character and an ISO 8859-1 letter read as UTF-8.
+wrapped="$(for k in $(seq 1 60); do printf 'word%s ' "$k"; done | fold -s -w 40)"
+odd="$(printf '%s\n' "$wrapped" | sed -e '3s/$/\xc3/' -e '5s/ $/\xc0\x80x /' -e '7s/$/\xf0\x90\x80\x80/' -e '9s/$/caf\xe9/')"
+{ printf '\x0d\x60\x01'; printf '%s\n\n%s\n' "$odd" "$odd"; } >"$both/joined-odd-bytes.txt"
+{ printf '\x0f\x80\x02'; printf '%s\n\n%s\n' "$odd" "$odd" | sed 's/$/\r/'; } >"$both/joined-crlf.txt"
+{ printf '\x05\x50\x00'; printf '%s\n' "$odd" | sed 's/$/\r/'; } >"$both/whole-crlf.txt"
+
+# Books cut while they load: six bytes of kind, delay and length left, then the text.
+cut="$out/cut_book"
+{ printf '\x00\x00\x40\x00\x10\x00'; printf 'L\0\xe9\0\n\0\x3d\xd8\x00\xde'; } >"$cut/utf16le.txt"
+{ printf '\x06\x01\x00\x00\x00\x00'; printf '\0L\0\xe9\0\n'; } >"$cut/utf16be-progress.txt"
+{ printf '\x01\x00\x10\x00\x00\x00'; printf 'first line\nlast line'; } >"$cut/over-the-limit.txt"
+{ printf '\x05\x02\x00\x7f\xff\xff'; printf 'no line end at all'; } >"$cut/over-the-limit-progress.txt"
 
 # Options: as written with every default, on one line, cut short, and as reading.cfg lines.
 opt="$out/options"
