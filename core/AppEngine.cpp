@@ -37,6 +37,7 @@ AppEngine::AppEngine(int count)
     : states(new AppState*[count])
     , state_count(count)
     , current_state(0)
+    , previous_state(0)
     , next_state(-1)
     , stopped(false)
     , first_pass(true)
@@ -80,6 +81,7 @@ void AppEngine::start(int initial_state)
 void AppEngine::begin(int initial_state)
 {
     current_state = initial_state;
+    previous_state = initial_state;
     next_state = -1;
     stopped = false;
     first_pass = true;
@@ -91,6 +93,7 @@ bool AppEngine::run_pass()
     first_pass = false;
     deliver_events();
     if (next_state >= 0) {
+        previous_state = current_state;
         current_state = next_state;
         next_state = -1;
         first_pass = true;

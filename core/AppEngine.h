@@ -23,6 +23,8 @@ public:
     void rest();
 
     int get_current_state() const { return current_state; }
+    // The screen shown before the current one, for a screen that goes back to where it came from.
+    int get_previous_state() const { return previous_state; }
     int get_next_state() const { return next_state; }
     bool is_stopped() const { return stopped; }
 
@@ -42,6 +44,7 @@ private:
     AppState** states;
     int state_count;
     int current_state;
+    int previous_state;
     int next_state;
     bool stopped;
     bool first_pass;

@@ -76,7 +76,7 @@ void History::load()
     }
 }
 
-void History::add(const std::string& filename, float percent)
+bool History::add(const std::string& filename, float percent)
 {
     int found = -1;
     for (int i = 0; i < get_item_count(); i++) {
@@ -91,9 +91,10 @@ void History::add(const std::string& filename, float percent)
     int first = std::max(get_item_count() - HISTORY_KEPT, 0);
     for (int i = first; i < get_item_count(); i++)
         contents += format_percent(items[i].percent) + " " + items[i].filename + "\n";
-    util::write_file_atomically(HISTORY_FILE, contents);
+    const bool written = util::write_file_atomically(HISTORY_FILE, contents);
 
     // Reading the file back leaves exactly what it holds: five entries at most, the percentages
     // at the file's precision, and after a failed write the entries the file still has.
     load();
+    return written;
 }

@@ -16,7 +16,9 @@ struct HistoryItem {
 class History {
 public:
     void load();
-    void add(const std::string& filename, float percent);
+    // Records the document as the newest and rewrites history.dat; false when it could not be
+    // written, the entries then being what the file still holds.
+    bool add(const std::string& filename, float percent);
     int get_item_count() const { return static_cast<int>(items.size()); }
     std::string get_item_filename(int index) const { return items[index].filename; }
     float get_item_percent(int index) const { return items[index].percent; }

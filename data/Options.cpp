@@ -118,7 +118,7 @@ std::string Options::value_text(int option) const
     return util::int_text(numbers[option]);
 }
 
-void Options::save()
+bool Options::save()
 {
     std::string vellum_cfg;
     std::string reading_cfg;
@@ -128,13 +128,14 @@ void Options::save()
         else
             reading_cfg += std::string(table.entries[option].name) + " " + value_text(option) + "\n";
     }
-    // A save that cannot be written is lost silently; the options stay in effect for this run.
-    util::write_file_atomically(VELLUM_FILE, vellum_cfg);
-    util::write_file_atomically(READING_FILE, reading_cfg);
+    // Both files are written even when the first fails, so that each holds what it can.
+    const bool vellum_written = util::write_file_atomically(VELLUM_FILE, vellum_cfg);
+    const bool reading_written = util::write_file_atomically(READING_FILE, reading_cfg);
 
     std::printf("skin: %s\n", get_skin().c_str());
     std::fflush(stdout);
-    changed = false;
+    changed = !(vellum_written && reading_written);
+    return !changed;
 }
 
 void Options::set_number(int option, int value)

@@ -18,8 +18,9 @@ public:
 
     // Every option takes its default, then what the two files hold.
     void load();
-    // Writes both files, each replaced in one step.
-    void save();
+    // Writes both files, each replaced in one step; false when either could not be written, the
+    // options then staying changed (and in effect for this run).
+    bool save();
     bool has_changed() const { return changed; }
 
     const OptionTable& get_table() const { return table; }

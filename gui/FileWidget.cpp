@@ -12,6 +12,7 @@ FileWidget::FileWidget(const std::string& folder, const std::string& name, bool 
     , name(name)
     , directory(is_directory)
     , encoding(0)
+    , chosen(false)
     , found(-1)
 {
     set_icon(icon, false);
@@ -26,12 +27,19 @@ void FileWidget::set_encoding(int value)
     build_hint();
 }
 
+void FileWidget::choose_encoding(int value)
+{
+    chosen = true;
+    set_encoding(value);
+}
+
 void FileWidget::find_encoding()
 {
     if (directory || found >= 0)
         return;
     found = encoding_guess::of_file(get_full_name());
-    set_encoding(found);
+    if (!chosen)
+        set_encoding(found);
 }
 
 // A switches between ISO 8859-1 and UTF-8; a UTF-16 encoding that was found stays among the choices.
@@ -39,7 +47,7 @@ bool FileWidget::on_button_down(int button)
 {
     if (button != BUTTON_A)
         return false;
-    set_encoding(next_encoding(encoding, found));
+    choose_encoding(next_encoding(encoding, found));
     return true;
 }
 

@@ -13,8 +13,12 @@ public:
     bool is_directory() const { return directory; }
     int get_encoding() const { return encoding; }
     void set_encoding(int value);
-    // Finds the file's encoding from its first bytes, once, and takes it; the hint shows it. Does
-    // nothing for a folder.
+    // The encoding chosen by hand for this file, now or earlier (A switches it): the one it is read
+    // in, whatever is found.
+    void choose_encoding(int value);
+    bool is_encoding_chosen() const { return chosen; }
+    // Finds the file's encoding from its first bytes, once, and takes it unless one was chosen by
+    // hand; the hint shows it. Does nothing for a folder.
     void find_encoding();
     bool is_encoding_found() const { return found >= 0; }
     bool on_button_down(int button);
@@ -28,6 +32,7 @@ private:
     std::string name;
     bool directory;
     int encoding;
+    bool chosen;
     // The encoding found from the file, -1 while none was looked for.
     int found;
 };

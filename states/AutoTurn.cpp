@@ -7,7 +7,6 @@ AutoTurn::AutoTurn(int shortest, int longest, int interval)
     : shortest(shortest)
     , longest(longest)
     , running(false)
-    , last_turn(0)
     , interval(shortest)
 {
     set_interval(interval);
@@ -16,7 +15,7 @@ AutoTurn::AutoTurn(int shortest, int longest, int interval)
 void AutoTurn::start(Uint32 now)
 {
     running = true;
-    last_turn = now;
+    since_last_turn.restart(now);
 }
 
 void AutoTurn::stop()
@@ -26,20 +25,17 @@ void AutoTurn::stop()
 
 bool AutoTurn::due(Uint32 now) const
 {
-    return running && now - last_turn >= interval_ms();
+    return running && since_last_turn.elapsed(now) >= interval_ms();
 }
 
 void AutoTurn::turned(Uint32 now)
 {
-    last_turn = now;
+    since_last_turn.restart(now);
 }
 
 Uint32 AutoTurn::wait(Uint32 now) const
 {
-    if (!running)
-        return NOT_RUNNING;
-    const Uint32 elapsed = now - last_turn;
-    return elapsed >= interval_ms() ? 0 : interval_ms() - elapsed;
+    return running ? since_last_turn.left(now, interval_ms()) : NOT_RUNNING;
 }
 
 void AutoTurn::set_interval(int seconds)

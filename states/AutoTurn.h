@@ -1,10 +1,12 @@
 #pragma once
 
+#include "states/Stopwatch.h"
+
 #include <SDL.h>
 
 // The reader's automatic page turn: while it runs, a page is due every interval. The interval is
 // whole seconds within the bounds it is made with, changed a second at a time up to STEP_CHANGE and
-// five above. The clock is SDL's milliseconds, measured as elapsed time so that it may wrap around.
+// five above.
 class AutoTurn {
 public:
     AutoTurn(int shortest, int longest, int interval);
@@ -36,6 +38,6 @@ private:
     int shortest;
     int longest;
     bool running;
-    Uint32 last_turn;
+    Stopwatch since_last_turn;
     int interval;
 };

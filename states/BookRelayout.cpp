@@ -5,9 +5,13 @@
 #include "core/Shared.h"
 #include "data/Options.h"
 #include "data/Translation.h"
+#include "states/ChosenEncoding.h"
+#include "states/LoadingState.h"
+#include "states/Saying.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
+#include <cstdio>
 #include <stdint.h>
 
 BookRelayout::BookRelayout()
@@ -15,19 +19,59 @@ BookRelayout::BookRelayout()
 {
 }
 
-void BookRelayout::run()
+BookRelayout::Choices BookRelayout::current()
+{
+    Choices choices;
+    choices.font = shared::options->get_font();
+    choices.encoding = shared::text->get_encoding();
+    choices.joined = shared::text->joins_paragraphs();
+    return choices;
+}
+
+void BookRelayout::run(const Choices& wanted)
 {
     // The place is the byte offset of the top line, which means the same text in any layout.
     const uint32_t place = shared::plain_text_renderer->top_offset();
+    const Choices before = current();
     message = Translation::get(TR_LOADING);
     util::hw_set_cpu(200);
     bar.start();
-    fallback::load_document_font(shared::text_font, shared::options->get_font());
+    const bool kept = keep(wanted, before);
+    if (lay_out(wanted)) {
+        if (!kept)
+            Saying::say(TR_SETTINGS_NOT_SAVED);
+    } else {
+        const Text::LoadResult failure = shared::text->get_load_result();
+        if (!keep(before, wanted))
+            std::fprintf(stderr, "The choices made before for %s could not be written back\n", shared::text->get_filename());
+        Saying::say(lay_out(before) ? TR_LAYOUT_KEPT : LoadingState::failure_text(failure));
+    }
+    shared::plain_text_renderer->go_to_offset(place);
+    util::hw_set_cpu(50);
+}
+
+bool BookRelayout::lay_out(const Choices& choices)
+{
+    shared::options->set_font(choices.font);
+    shared::text->set_file(shared::text->get_filename_string(), choices.encoding);
+    fallback::load_document_font(shared::text_font, choices.font);
     shared::text->set_progress(on_progress, this);
     shared::text->load();
     shared::text->set_progress(NULL, NULL);
-    shared::plain_text_renderer->go_to_offset(place);
-    util::hw_set_cpu(50);
+    return shared::text->is_whole();
+}
+
+// The paragraphs choice is made for the book through the document, which lays it out so at the
+// next load; the font is kept in the options, written when they are saved.
+bool BookRelayout::keep(const Choices& choices, const Choices& before)
+{
+    const std::string book = shared::text->get_filename_string();
+    bool kept = true;
+    if (choices.encoding != before.encoding)
+        kept = chosen_encoding::remember(book, choices.encoding) && kept;
+    if (choices.joined != before.joined)
+        kept = shared::text->set_joins_paragraphs(choices.joined) && kept;
+    return kept;
 }
 
 // Nothing is drawn until the bar shows: a quick new layout goes straight back to the page.

@@ -11,7 +11,10 @@
 #include "gui/HistoryWidget.h"
 #include "gui/SeparatorWidget.h"
 #include "gui/TextWidget.h"
+#include "data/BookChoices.h"
+#include "states/ChosenEncoding.h"
 #include "states/FoundEncoding.h"
+#include "states/Saying.h"
 #include "text/Text.h"
 
 namespace {
@@ -51,7 +54,11 @@ void HistoryState::refresh()
         std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
         std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
         Bitmap* icon = shows_text_icon(name) ? GuiSkin::get_icon_text() : GuiSkin::get_icon_binary();
-        gui->add_widget(new HistoryWidget(folder, name, icon, shared::history->get_item_percent(i)));
+        HistoryWidget* entry = new HistoryWidget(folder, name, icon, shared::history->get_item_percent(i));
+        const int chosen = chosen_encoding::of(path);
+        if (chosen != BookChoices::NO_ENCODING)
+            entry->choose_encoding(chosen);
+        gui->add_widget(entry);
         paths.push_back(path);
     }
     found_encoding::find_for_selected(gui, FIRST_FILE_INDEX);
@@ -66,6 +73,12 @@ void HistoryState::on_button_down(int button)
         redraw();
     if (button == BUTTON_START) {
         engine->change_to_state(STATE_MENU);
+    } else if (button == BUTTON_A && gui->get_selected() >= FIRST_FILE_INDEX) {
+        const HistoryWidget* entry = static_cast<const HistoryWidget*>(gui->get_selected_widget());
+        if (!chosen_encoding::remember(paths[gui->get_selected() - FIRST_FILE_INDEX], entry->get_encoding())) {
+            Saying::say(TR_SETTINGS_NOT_SAVED);
+            redraw();
+        }
     } else if (button == BUTTON_B) {
         int selected = gui->get_selected();
         if (selected < FIRST_FILE_INDEX)

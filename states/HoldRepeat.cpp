@@ -8,7 +8,6 @@ const Uint32 HoldRepeat::NOT_HELD;
 
 HoldRepeat::HoldRepeat()
     : held(false)
-    , since(0)
     , delay(FIRST_DELAY)
 {
 }
@@ -16,7 +15,7 @@ HoldRepeat::HoldRepeat()
 void HoldRepeat::hold(Uint32 now)
 {
     held = true;
-    since = now;
+    since_last.restart(now);
     delay = FIRST_DELAY;
 }
 
@@ -27,12 +26,12 @@ void HoldRepeat::release()
 
 bool HoldRepeat::due(Uint32 now) const
 {
-    return held && now - since >= delay;
+    return held && since_last.elapsed(now) >= delay;
 }
 
 void HoldRepeat::repeated(Uint32 now)
 {
-    since = now;
+    since_last.restart(now);
     if (delay == FIRST_DELAY)
         delay = SECOND_DELAY;
     else if (delay >= SHORTEST_DELAY + DELAY_STEP)
@@ -43,8 +42,5 @@ void HoldRepeat::repeated(Uint32 now)
 
 Uint32 HoldRepeat::wait(Uint32 now) const
 {
-    if (!held)
-        return NOT_HELD;
-    const Uint32 elapsed = now - since;
-    return elapsed >= delay ? 0 : delay - elapsed;
+    return held ? since_last.left(now, delay) : NOT_HELD;
 }

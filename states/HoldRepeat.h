@@ -1,11 +1,12 @@
 #pragma once
 
+#include "states/Stopwatch.h"
+
 #include <SDL.h>
 
 // When a button held in a list repeats: the press itself acts at once, the first repeat comes once
 // the button has been held FIRST_DELAY, and each later one sooner than the one before, down to
-// SHORTEST_DELAY. The clock is SDL's milliseconds; time is measured as elapsed, so the clock may
-// wrap around.
+// SHORTEST_DELAY.
 class HoldRepeat {
 public:
     HoldRepeat();
@@ -30,6 +31,6 @@ public:
 
 private:
     bool held;
-    Uint32 since;
+    Stopwatch since_last;
     Uint32 delay;
 };

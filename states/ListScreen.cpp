@@ -7,6 +7,7 @@
 #include "graphics/BitmapFont.h"
 #include "gui/Gui.h"
 #include "gui/GuiSkin.h"
+#include "states/Saying.h"
 
 ListScreen::ListScreen(int list_x, int list_y, int list_w, int list_h)
     : gui(NULL)
@@ -35,6 +36,8 @@ void ListScreen::think(bool first_pass)
 {
     if (!first_pass) {
         repeat_held_button();
+        if (Saying::ended())
+            redraw();
         return;
     }
     // A button still held from the screen before does not repeat here until it is let go.
@@ -77,10 +80,13 @@ void ListScreen::repeat_held_button()
     repeat.repeated(InputSeam::ticks());
 }
 
-// While a direction is held the loop must be back when its next repeat falls due.
+// While a direction is held the loop must be back when its next repeat falls due, and while
+// something is said, when it ends.
 Uint32 ListScreen::rest_limit() const
 {
-    return repeat.is_held() ? repeat.wait(InputSeam::ticks()) : NO_REST_LIMIT;
+    const Uint32 repeat_due = repeat.is_held() ? repeat.wait(InputSeam::ticks()) : NO_REST_LIMIT;
+    const Uint32 saying_ends = Saying::wait();
+    return repeat_due < saying_ends ? repeat_due : saying_ends;
 }
 
 void ListScreen::redraw()
@@ -88,7 +94,8 @@ void ListScreen::redraw()
     draw_backdrop(shared::screen);
     draw_header(shared::screen);
     gui->draw(shared::screen);
-    const char* line = get_help();
+    // Something said for a moment stands in for the help line.
+    const char* line = Saying::current() ? Saying::current() : get_help();
     if (line)
         GuiSkin::get_small_font()->draw_utf8(line, shared::screen, ScreenLayout::HELP_CENTRE_X,
             ScreenLayout::HELP_Y, true, false);

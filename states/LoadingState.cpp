@@ -11,7 +11,9 @@
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "gui/GuiSkin.h"
+#include "states/PlaceKeeper.h"
 #include "states/ReaderState.h"
+#include "states/Saying.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
@@ -35,33 +37,53 @@ void LoadingState::think(bool first_pass)
     // meanwhile lays out this document.
     fallback::load_document_font(shared::text_font, shared::options->get_font());
     shared::text->set_progress(on_progress, this);
-    shared::text->load();
+    const Text::LoadResult result = shared::text->load();
     shared::text->set_progress(NULL, NULL);
     util::hw_set_cpu(50);
-    if (shared::text->book_lost()) {
-        engine->change_to_state(STATE_SELECTOR);
+    // A book that cannot be read whole is not opened: it is said, and the list it was chosen in
+    // comes back, with nothing written.
+    if (result != Text::LOAD_WHOLE || !shared::text->is_whole()) {
+        Saying::say(failure_text(result));
+        engine->change_to_state(engine->get_previous_state());
         return;
     }
     ReaderState::apply_status_setting();
     restore_position();
+    PlaceKeeper::opened();
     engine->change_to_state(STATE_READER);
 }
 
-// When books resume, the line kept in the place store comes back to the top of the page. Otherwise,
-// or without a kept place, every matching history entry is applied in turn, so with equal names the
-// newest one decides.
+int LoadingState::failure_text(int result)
+{
+    if (result == Text::LOAD_MISSING)
+        return TR_BOOK_NOT_OPENED;
+    if (result == Text::LOAD_NO_MEMORY)
+        return TR_BOOK_TOO_BIG;
+    return TR_BOOK_LOST;
+}
+
+// The book opens at the per cent its newest history entry holds, which the list that opened it
+// shows or has just written: at the exact line of the place store when the store holds the same
+// place, as it does whenever the reader recorded it; at the per cent alone when they differ (the
+// file list opened the book from its start, or the place store could not be written).
 void LoadingState::restore_position()
 {
     const std::string name = shared::text->get_filename_string();
-    Place place;
-    if (shared::options->get_resume() && shared::places->find(name, &place)) {
-        shared::plain_text_renderer->go_to_offset(place.offset);
-        return;
-    }
+    bool in_history = false;
+    float percent = 0.0f;
     for (int i = 0; i < shared::history->get_item_count(); i++) {
-        if (shared::history->get_item_filename(i) == name)
-            shared::text->go_to_percent(shared::history->get_item_percent(i));
+        if (shared::history->get_item_filename(i) == name) {
+            in_history = true;
+            percent = shared::history->get_item_percent(i);
+        }
     }
+    Place place;
+    const bool kept = shared::places->find(name, &place);
+    const int apart = kept ? Place::hundredths_of(percent) - place.hundredths : 0;
+    if (kept && (!in_history || (apart >= -1 && apart <= 1)))
+        shared::plain_text_renderer->go_to_offset(place.offset);
+    else if (in_history)
+        shared::text->go_to_percent(percent);
 }
 
 void LoadingState::on_progress(void* self, size_t done, size_t total)

@@ -19,6 +19,8 @@ public:
     void redraw();
 
     const char* get_message() const { return message; }
+    // What is said of a book that could not be opened, for a Text::LoadResult.
+    static int failure_text(int result);
     const LoadingBar& get_bar() const { return bar; }
 
 private:

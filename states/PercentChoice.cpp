@@ -2,17 +2,31 @@
 
 #include "core/Buttons.h"
 
+namespace {
+
+const int WHOLE = 100;
+const int MOST = 100 * WHOLE;
+
+}
+
 PercentChoice::PercentChoice(int start)
-    : value(0)
+    : hundredths(0)
 {
     set(start);
 }
 
 void PercentChoice::set(int start)
 {
-    value = start < 0 ? 0 : (start > 100 ? 100 : start);
+    set_hundredths(start < 0 ? 0 : (start > 100 ? MOST : start * WHOLE));
 }
 
+void PercentChoice::set_hundredths(int start)
+{
+    hundredths = start < 0 ? 0 : (start > MOST ? MOST : start);
+}
+
+// A step up goes to the next whole per cent above, a step down to the next below, so that a choice
+// that starts between two whole per cents reaches the nearest one first.
 bool PercentChoice::on_button(int button)
 {
     int step;
@@ -23,7 +37,9 @@ bool PercentChoice::on_button(int button)
     case BUTTON_R: step = 10; break;
     default: return false;
     }
-    const int before = value;
-    set(value + step);
-    return value != before;
+    const int below = (hundredths + WHOLE - 1) / WHOLE;
+    const int above = hundredths / WHOLE;
+    const int before = hundredths;
+    set(step < 0 ? below + step : above + step);
+    return hundredths != before;
 }

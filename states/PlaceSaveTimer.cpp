@@ -5,7 +5,6 @@ const Uint32 PlaceSaveTimer::NOTHING_DUE;
 
 PlaceSaveTimer::PlaceSaveTimer()
     : unsaved(false)
-    , first_move(0)
 {
 }
 
@@ -19,18 +18,21 @@ void PlaceSaveTimer::moved(Uint32 now)
     if (unsaved)
         return;
     unsaved = true;
-    first_move = now;
+    since_first_move.restart(now);
+}
+
+void PlaceSaveTimer::failed(Uint32 now)
+{
+    unsaved = true;
+    since_first_move.restart(now);
 }
 
 bool PlaceSaveTimer::due(Uint32 now) const
 {
-    return unsaved && now - first_move >= PERIOD;
+    return unsaved && since_first_move.elapsed(now) >= PERIOD;
 }
 
 Uint32 PlaceSaveTimer::wait(Uint32 now) const
 {
-    if (!unsaved)
-        return NOTHING_DUE;
-    const Uint32 elapsed = now - first_move;
-    return elapsed >= PERIOD ? 0 : PERIOD - elapsed;
+    return unsaved ? since_first_move.left(now, PERIOD) : NOTHING_DUE;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "states/Stopwatch.h"
+
 #include <SDL.h>
 
 // When the reader writes its place to the card: PERIOD after the first move that is not yet
 // written. So a place that has rested PERIOD after a move is on the card, no more than PERIOD of
-// reading is ever lost, and the card is written at most once every PERIOD. The clock is SDL's
-// milliseconds, measured as elapsed time so that it may wrap around.
+// reading is ever lost, and the card is written at most once every PERIOD. A write that failed is
+// tried again PERIOD later.
 class PlaceSaveTimer {
 public:
     PlaceSaveTimer();
@@ -14,6 +16,8 @@ public:
     void clear();
     // The place changed at `now`.
     void moved(Uint32 now);
+    // The write due at `now` failed: the place stays unwritten, and is due again PERIOD later.
+    void failed(Uint32 now);
     bool has_unsaved() const { return unsaved; }
 
     // Whether the place is to be written at `now`; after writing it, call clear().
@@ -26,5 +30,5 @@ public:
 
 private:
     bool unsaved;
-    Uint32 first_move;
+    Stopwatch since_first_move;
 };

@@ -11,21 +11,17 @@
 #include "gui/TextWidget.h"
 #include "states/PlaceWords.h"
 #include "states/ReaderPanel.h"
+#include "states/Saying.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
 #include <cstring>
 
 PlacesState::PlacesState(Kind kind)
-    : ListScreen(reader_panel::LIST_X, reader_panel::TITLED_LIST_Y, reader_panel::LIST_WIDTH,
+    : ReaderListScreen(reader_panel::LIST_X, reader_panel::TITLED_LIST_Y, reader_panel::LIST_WIDTH,
         reader_panel::LIST_BOTTOM - reader_panel::TITLED_LIST_Y)
     , kind(kind)
 {
-}
-
-void PlacesState::draw_backdrop(SDL_Surface* target)
-{
-    reader_panel::draw(target);
 }
 
 void PlacesState::draw_header(SDL_Surface* target)
@@ -67,7 +63,8 @@ void PlacesState::on_button_down(int button)
         return;
     }
     if (button == BUTTON_A && selected >= 0 && kind == BOOKMARKS) {
-        shared::bookmarks->remove(shared::text->get_filename_string(), places[selected]);
+        if (!shared::bookmarks->remove(shared::text->get_filename_string(), places[selected]))
+            Saying::say(TR_BOOKMARK_NOT_REMOVED);
         refresh();
         // The entry that took the removed one's place stays selected.
         gui->set_selected(selected < static_cast<int>(places.size()) ? selected : static_cast<int>(places.size()) - 1);

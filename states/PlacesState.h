@@ -1,6 +1,6 @@
 #pragma once
 
-#include "states/ListScreen.h"
+#include "states/ReaderListScreen.h"
 
 #include <stdint.h>
 #include <vector>
@@ -8,7 +8,7 @@
 // A list of places in the open book, over the page: its chapters, found while it was laid out, or
 // its bookmarks. Each shows its per cent and the first words of its line; B goes there, on a
 // bookmark A removes it, X goes back to the reader's menu.
-class PlacesState : public ListScreen {
+class PlacesState : public ReaderListScreen {
 public:
     enum Kind {
         CHAPTERS,
@@ -24,7 +24,6 @@ public:
     const std::vector<uint32_t>& get_places() const { return places; }
 
 protected:
-    void draw_backdrop(SDL_Surface* target);
     void draw_header(SDL_Surface* target);
 
 private:

@@ -12,6 +12,7 @@
 #include "gui/Gui.h"
 #include "gui/GuiSkin.h"
 #include "gui/SliderWidget.h"
+#include "states/Saying.h"
 
 #include <string>
 
@@ -82,7 +83,8 @@ void PreferencesState::on_button_down(int button)
         return;
     }
     if (button == BUTTON_SELECT) {
-        shared::options->save();
+        if (!shared::options->save())
+            Saying::say(TR_SETTINGS_NOT_SAVED);
         redraw();
         return;
     }

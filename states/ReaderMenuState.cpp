@@ -13,6 +13,7 @@
 #include "states/BookRelayout.h"
 #include "states/ReaderPanel.h"
 #include "states/ReaderState.h"
+#include "states/Saying.h"
 #include "states/TypeSizes.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
@@ -31,14 +32,9 @@ char* copy_of(const std::string& text)
 }
 
 ReaderMenuState::ReaderMenuState()
-    : ListScreen(reader_panel::LIST_X, reader_panel::UNTITLED_LIST_Y, reader_panel::LIST_WIDTH,
+    : ReaderListScreen(reader_panel::LIST_X, reader_panel::UNTITLED_LIST_Y, reader_panel::LIST_WIDTH,
         reader_panel::LIST_BOTTOM - reader_panel::UNTITLED_LIST_Y)
 {
-}
-
-void ReaderMenuState::draw_backdrop(SDL_Surface* target)
-{
-    reader_panel::draw(target);
 }
 
 bool ReaderMenuState::can_act(ReaderAction action) const
@@ -126,26 +122,24 @@ void ReaderMenuState::act(ReaderAction action)
         engine->change_to_state(STATE_BOOKMARKS);
         return;
     case READER_BOOKMARK_HERE:
-        if (shared::bookmarks->has(book, top)) {
-            shared::bookmarks->remove(book, top);
-            ReaderState::say(TR_BOOKMARK_REMOVED);
-        } else {
-            shared::bookmarks->add(book, top);
-            ReaderState::say(TR_BOOKMARK_ADDED);
-        }
+        if (shared::bookmarks->has(book, top))
+            Saying::say(shared::bookmarks->remove(book, top) ? TR_BOOKMARK_REMOVED : TR_BOOKMARK_NOT_REMOVED);
+        else
+            Saying::say(shared::bookmarks->add(book, top) ? TR_BOOKMARK_ADDED : TR_BOOKMARK_NOT_SAVED);
         break;
     case READER_PARAGRAPHS: {
         // Remembered for this book; the same text stays at the top.
-        shared::text->set_joins_paragraphs(!shared::text->joins_paragraphs());
+        BookRelayout::Choices wanted = BookRelayout::current();
+        wanted.joined = !wanted.joined;
         BookRelayout relayout;
-        relayout.run();
+        relayout.run(wanted);
         break;
     }
     case READER_ENCODING: {
-        const int found = encoding_guess::of_file(book);
-        shared::text->set_file(book, next_encoding(shared::text->get_encoding(), found));
+        BookRelayout::Choices wanted = BookRelayout::current();
+        wanted.encoding = next_encoding(wanted.encoding, encoding_guess::of_file(book));
         BookRelayout relayout;
-        relayout.run();
+        relayout.run(wanted);
         break;
     }
     case READER_SMALLER_TYPE:
@@ -163,7 +157,8 @@ void ReaderMenuState::act(ReaderAction action)
 // Kept like a font chosen in the font chooser: in the options, saved with them.
 void ReaderMenuState::change_type(bool larger)
 {
-    shared::options->set_font(larger ? larger_font : smaller_font);
+    BookRelayout::Choices wanted = BookRelayout::current();
+    wanted.font = larger ? larger_font : smaller_font;
     BookRelayout relayout;
-    relayout.run();
+    relayout.run(wanted);
 }

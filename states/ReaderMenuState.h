@@ -1,6 +1,6 @@
 #pragma once
 
-#include "states/ListScreen.h"
+#include "states/ReaderListScreen.h"
 #include "states/ReaderMenuEntries.h"
 
 #include <string>
@@ -8,7 +8,7 @@
 
 // The reader's menu, opened with SELECT over the page: going to a place, chapters, bookmarks, the
 // book's encoding and the type size. START or X goes back to the book where it was.
-class ReaderMenuState : public ListScreen {
+class ReaderMenuState : public ReaderListScreen {
 public:
     ReaderMenuState();
 
@@ -17,9 +17,6 @@ public:
 
     // The action of each entry shown, top to bottom.
     const std::vector<ReaderAction>& get_actions() const { return actions; }
-
-protected:
-    void draw_backdrop(SDL_Surface* target);
 
 private:
     bool can_act(ReaderAction action) const;

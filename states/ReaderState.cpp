@@ -1,14 +1,15 @@
 #include "states/ReaderState.h"
 
+#include "states/PlaceKeeper.h"
+#include "states/Saying.h"
+
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
 #include "core/InputSeam.h"
 #include "core/Shared.h"
 #include "core/StateIds.h"
 #include "data/Bookmarks.h"
-#include "data/History.h"
 #include "data/Options.h"
-#include "data/PlaceStore.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/NameText.h"
@@ -27,9 +28,6 @@ const int ReaderState::NAME_X;
 const Uint32 ReaderState::FIRST_REPEAT_DELAY;
 const Uint32 ReaderState::REPEAT_STEP;
 const Uint32 ReaderState::SHORTEST_REPEAT_DELAY;
-const Uint32 ReaderState::SAYING_MS;
-const char* ReaderState::saying = NULL;
-Uint32 ReaderState::saying_until = 0;
 
 namespace {
 
@@ -41,8 +39,7 @@ int position()
 }
 
 ReaderState::ReaderState()
-    : last_step_time(0)
-    , repeat_delay(0)
+    : repeat_delay(0)
     , turn(option_table::info(OPTION_TURN_SECONDS).min, option_table::info(OPTION_TURN_SECONDS).max,
           option_table::info(OPTION_TURN_SECONDS).default_number)
     , menu_opened_at(-1)
@@ -53,23 +50,21 @@ void ReaderState::think(bool first_pass)
 {
     if (first_pass) {
         repeat_delay = 0;
-        last_step_time = InputSeam::ticks();
-        if (menu_opened_at < 0)
-            save_timer.clear();
-        else
-            note_move(menu_opened_at, last_step_time);
+        since_last_step.restart(InputSeam::ticks());
+        if (menu_opened_at >= 0)
+            note_move(menu_opened_at, InputSeam::ticks());
         menu_opened_at = -1;
         turn.stop();
         turn.set_interval(shared::options->get_turn_seconds());
         apply_page_height();
         redraw();
     }
-    if (saying_ended())
+    if (Saying::ended())
         redraw();
     step_held_movement();
     turn_page_when_due();
-    if (save_timer.due(InputSeam::ticks()))
-        record_place();
+    if (PlaceKeeper::keep_when_due())
+        redraw();
 }
 
 void ReaderState::step_held_movement()
@@ -81,14 +76,13 @@ void ReaderState::step_held_movement()
     }
     if (turn.is_running())
         stop_turning();
-    // Measured as elapsed time, so the pace survives the clock wrapping around.
-    if (InputSeam::ticks() - last_step_time < repeat_delay)
+    if (since_last_step.elapsed(InputSeam::ticks()) < repeat_delay)
         return;
     const int before = position();
     move(movement);
     note_move(before, InputSeam::ticks());
     redraw();
-    last_step_time = InputSeam::ticks();
+    since_last_step.restart(InputSeam::ticks());
     if (repeat_delay == 0)
         repeat_delay = FIRST_REPEAT_DELAY;
     else
@@ -102,22 +96,14 @@ void ReaderState::step_held_movement()
 Uint32 ReaderState::rest_limit() const
 {
     const Uint32 now = InputSeam::ticks();
-    Uint32 limit = NO_REST_LIMIT;
     // A saying must go when its moment is over.
-    if (saying) {
-        const Sint32 left = static_cast<Sint32>(saying_until - now);
-        limit = left > 0 ? static_cast<Uint32>(left) : 0;
-    }
-    if (held_movement() != MOVE_NONE) {
-        const Uint32 elapsed = now - last_step_time;
-        const Uint32 step = elapsed >= repeat_delay ? 0 : repeat_delay - elapsed;
-        if (step < limit)
-            limit = step;
-    }
+    Uint32 limit = Saying::wait();
+    if (held_movement() != MOVE_NONE && since_last_step.left(now, repeat_delay) < limit)
+        limit = since_last_step.left(now, repeat_delay);
     if (turn.is_running() && turn.wait(now) < limit)
         limit = turn.wait(now);
-    if (save_timer.has_unsaved() && save_timer.wait(now) < limit)
-        limit = save_timer.wait(now);
+    if (PlaceKeeper::wait() < limit)
+        limit = PlaceKeeper::wait();
     return limit;
 }
 
@@ -159,7 +145,7 @@ void ReaderState::move(Movement movement)
 void ReaderState::note_move(int before, Uint32 now)
 {
     if (position() != before)
-        save_timer.moved(now);
+        PlaceKeeper::moved(now);
 }
 
 // A page that no longer moves is the end of the book: the turning stops there.
@@ -193,24 +179,9 @@ void ReaderState::stop_turning()
     redraw();
 }
 
-void ReaderState::record_place()
-{
-    // A book cut short while it was read has no place left to keep.
-    if (shared::text->book_lost())
-        return;
-    const float percent = shared::text->get_percent();
-    shared::history->add(shared::text->get_filename(), percent);
-    if (shared::options->get_resume()) {
-        const Place place(shared::plain_text_renderer->top_offset(), Place::hundredths_of(percent));
-        shared::places->remember(shared::text->get_filename_string(), place);
-        shared::places->save();
-    }
-    save_timer.clear();
-}
-
 void ReaderState::on_quit()
 {
-    record_place();
+    PlaceKeeper::record();
 }
 
 bool ReaderState::shows_status() const
@@ -223,26 +194,6 @@ void ReaderState::apply_status_setting()
     shared::text->set_viewport_height(shared::options->get_showstatus() ? STATUS_Y : SCREEN_HEIGHT);
 }
 
-void ReaderState::say(int text_id)
-{
-    saying = Translation::get(text_id);
-    saying_until = InputSeam::ticks() + SAYING_MS;
-}
-
-const char* ReaderState::get_saying()
-{
-    return saying;
-}
-
-bool ReaderState::saying_ended()
-{
-    // Measured as time left, so that it survives the clock wrapping around.
-    if (!saying || static_cast<Sint32>(saying_until - InputSeam::ticks()) > 0)
-        return false;
-    saying = NULL;
-    return true;
-}
-
 void ReaderState::apply_page_height()
 {
     shared::text->set_viewport_height(shows_status() ? STATUS_Y : SCREEN_HEIGHT);
@@ -252,13 +203,15 @@ void ReaderState::redraw()
 {
     shared::text->render(shared::screen);
     // A book cut short while it is read leaves what was drawn of the page on the screen, and the
-    // reader goes back to the file list, writing nothing.
-    if (shared::text->book_lost()) {
+    // reader goes back to the file list, writing nothing; so does a book a new layout left partial.
+    if (!shared::text->is_whole()) {
         SDL_Flip(shared::screen);
+        if (shared::text->book_lost())
+            Saying::say(TR_BOOK_LOST);
         engine->change_to_state(STATE_SELECTOR);
         return;
     }
-    if (shows_status() || saying)
+    if (shows_status() || Saying::current())
         draw_status_line();
     SDL_Flip(shared::screen);
 }
@@ -277,8 +230,8 @@ void ReaderState::draw_status_line()
     bar.h = STATUS_HEIGHT;
     SDL_FillRect(shared::screen, &bar, SDL_MapRGB(shared::screen->format, colour.r, colour.g, colour.b));
     const int turn_width = turn.is_running() ? draw_turn_interval() : 0;
-    if (saying)
-        font->draw_utf8(saying, shared::screen, NAME_X, STATUS_Y, false, false);
+    if (Saying::current())
+        font->draw_utf8(Saying::current(), shared::screen, NAME_X, STATUS_Y, false, false);
     else
         name_text::draw(*font, shared::text->get_filename(), shared::screen, NAME_X, STATUS_Y,
             SCREEN_WIDTH - NAME_X - turn_width, true);
@@ -311,7 +264,7 @@ void ReaderState::on_button_down(int button)
 {
     if (button == BUTTON_START) {
         turn.stop();
-        record_place();
+        PlaceKeeper::record();
         engine->change_to_state(STATE_MENU);
     } else if (button == BUTTON_X) {
         shared::options->set_showstatus(!shared::options->get_showstatus());
@@ -345,7 +298,7 @@ void ReaderState::add_bookmark()
     const std::string book = shared::text->get_filename_string();
     const uint32_t top = shared::plain_text_renderer->top_offset();
     if (shared::bookmarks->has(book, top))
-        say(TR_BOOKMARK_EXISTS);
+        Saying::say(TR_BOOKMARK_EXISTS);
     else
-        say(shared::bookmarks->add(book, top) ? TR_BOOKMARK_ADDED : TR_BOOKMARK_NOT_SAVED);
+        Saying::say(shared::bookmarks->add(book, top) ? TR_BOOKMARK_ADDED : TR_BOOKMARK_NOT_SAVED);
 }

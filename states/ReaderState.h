@@ -3,14 +3,13 @@
 #include "core/AppState.h"
 #include "core/ScreenLayout.h"
 #include "states/AutoTurn.h"
-#include "states/PlaceSaveTimer.h"
+#include "states/Stopwatch.h"
 #include <SDL.h>
 
 // Shows the open document a page at a time; held buttons move it by lines and pages, repeating
 // faster the longer they are held, and an optional status line shows the position. B turns the
 // pages by itself, every so many seconds (Volume + and - change them) until a movement button or
-// the end of the book stops it. The place is recorded on leaving, on quitting, and once it has
-// been left unrecorded for a while.
+// the end of the book stops it. The place is kept by PlaceKeeper.
 class ReaderState : public AppState {
 public:
     ReaderState();
@@ -30,13 +29,6 @@ public:
     Uint32 get_repeat_delay() const { return repeat_delay; }
     bool is_turning() const { return turn.is_running(); }
     int get_turn_seconds() const { return turn.get_interval(); }
-
-    // Says something on the status line for a moment, shown or not: that a bookmark was added.
-    static void say(int text_id);
-    // What the status line says now, or null.
-    static const char* get_saying();
-    // How long a saying stays.
-    static const Uint32 SAYING_MS = 2000;
 
     // Geometry of the status line under the page.
     static const int STATUS_Y = ScreenLayout::HELP_Y;
@@ -67,25 +59,17 @@ private:
     void stop_turning();
     // Notes a move at `now` when the document's position is no longer `before`.
     void note_move(int before, Uint32 now);
-    // Records the place as leaving does: in the history and, when books resume, the place store.
-    void record_place();
     // The status line shows while the options ask for it and while the pages turn by themselves.
     bool shows_status() const;
     void apply_page_height();
     void draw_status_line();
     int draw_turn_interval();
     void add_bookmark();
-    // Ends a saying whose moment is over; true when it did.
-    static bool saying_ended();
 
-    Uint32 last_step_time;
+    Stopwatch since_last_step;
     Uint32 repeat_delay;
-    PlaceSaveTimer save_timer;
     AutoTurn turn;
     // The position when the reader's menu was opened, -1 when it was not: a place reached through
     // the menu is recorded as a move.
     int menu_opened_at;
-
-    static const char* saying;
-    static Uint32 saying_until;
 };

@@ -16,11 +16,15 @@
 #include "gui/FileWidget.h"
 #include "gui/Gui.h"
 #include "gui/GuiSkin.h"
+#include "data/BookChoices.h"
+#include "states/ChosenEncoding.h"
 #include "states/FolderListing.h"
+#include "states/Saying.h"
 #include "states/NameOrder.h"
 #include "states/FoundEncoding.h"
 #include "text/Text.h"
 
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -93,10 +97,13 @@ void SelectorState::rescan()
         name_order::sort_names(&names);
     for (size_t k = 0; k < names.size(); k++) {
         const std::string& name = names[k];
-        if (is_text_name(name))
-            gui->add_widget(new FileWidget(folder, name, false, GuiSkin::get_icon_text()));
-        else if (!filter)
-            gui->add_widget(new FileWidget(folder, name, false, GuiSkin::get_icon_binary()));
+        if (!is_text_name(name) && filter)
+            continue;
+        FileWidget* entry = new FileWidget(folder, name, false, is_text_name(name) ? GuiSkin::get_icon_text() : GuiSkin::get_icon_binary());
+        const int chosen = chosen_encoding::of(entry->get_full_name());
+        if (chosen != BookChoices::NO_ENCODING)
+            entry->choose_encoding(chosen);
+        gui->add_widget(entry);
     }
     found_encoding::find_for_selected(gui, 0);
 }
@@ -122,6 +129,11 @@ void SelectorState::on_button_down(int button)
         redraw();
         break;
     case BUTTON_A:
+        if (file_selected()) {
+            const FileWidget* entry = static_cast<const FileWidget*>(gui->get_selected_widget());
+            if (!chosen_encoding::remember(entry->get_full_name(), entry->get_encoding()))
+                Saying::say(TR_SETTINGS_NOT_SAVED);
+        }
         redraw();
         break;
     case BUTTON_B: {
@@ -190,11 +202,14 @@ void SelectorState::go_into(const std::string& name)
 // loading screen.
 void SelectorState::open_file(const std::string& full_name, int encoding)
 {
-    util::write_file_atomically(PATH_FILE, folder + "\n");
+    // Only this run would lose the folder: it is not worth a word.
+    if (!util::write_file_atomically(PATH_FILE, folder + "\n"))
+        std::fprintf(stderr, "%s could not be written\n", PATH_FILE);
     shared::text->set_file(full_name, encoding);
     Place place;
     if (!shared::options->get_resume() || !shared::places->find(full_name, &place))
         place = Place();
-    shared::history->add(full_name, place.percent());
+    if (!shared::history->add(full_name, place.percent()))
+        Saying::say(TR_PLACE_NOT_SAVED);
     engine->change_to_state(STATE_LOADING);
 }

@@ -226,7 +226,7 @@ TEST_F(OptionsTest, SettersNeverWriteTheFile)
     EXPECT_FALSE(fs::exists("vellum.cfg"));
 }
 
-TEST_F(OptionsTest, FailedSaveKeepsTheOldFileAndStillClearsTheMark)
+TEST_F(OptionsTest, FailedSaveKeepsTheOldFileAndSaysSo)
 {
     write_file("vellum.cfg", "1\n1\n1\n4\nOld\nEnglish\nChocolate\n");
     Options options;
@@ -237,9 +237,9 @@ TEST_F(OptionsTest, FailedSaveKeepsTheOldFileAndStillClearsTheMark)
     write_file(util::atomic_temp_name("vellum.cfg") + "/keep", "x");
 
     testing::internal::CaptureStdout();
-    options.save();
+    EXPECT_FALSE(options.save());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "skin: Night\n");
-    EXPECT_FALSE(options.has_changed());
+    EXPECT_TRUE(options.has_changed()) << "what is not on the card is still a change to save";
     EXPECT_EQ(read_file("vellum.cfg"), "1\n1\n1\n4\nOld\nEnglish\nChocolate\n");
     EXPECT_EQ(options.get_skin(), "Night");
 }
@@ -349,12 +349,12 @@ TEST_F(OptionsTest, SaveWritesBothFilesAndKeepsTheOldReadingCfgWhenItsWriteFails
     options.set_number(reading_settings::NUMBER, 40);
     options.set_margin(3);
     testing::internal::CaptureStdout();
-    options.save();
+    EXPECT_FALSE(options.save());
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(read_file("reading.cfg"),
         reading_settings::program_defaults() + "turning 1\nseconds 12\nparagraphs two words\n");
     EXPECT_EQ(read_file("vellum.cfg"), "1\n0\n1\n3\nDejaVu_Serif\nCastellano\nChocolate\n");
-    EXPECT_FALSE(options.has_changed());
+    EXPECT_TRUE(options.has_changed());
 }
 
 // Driven by the tables alone, so a setting added to either is covered without a new test.

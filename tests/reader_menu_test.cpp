@@ -16,6 +16,7 @@
 #include "states/PlacesState.h"
 #include "states/ReaderMenuState.h"
 #include "states/ReaderState.h"
+#include "states/Saying.h"
 #include "support/ScreenFixture.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
@@ -183,13 +184,13 @@ TEST_F(ReaderMenuTest, EachEntryDoesWhatItSays)
     const uint32_t here = top();
     choose(READER_BOOKMARK_HERE);
     EXPECT_EQ(marks(), std::vector<uint32_t> { here });
-    EXPECT_EQ(std::string(ReaderState::get_saying()), lang_line(TR_BOOKMARK_ADDED));
+    EXPECT_EQ(std::string(Saying::current()), lang_line(TR_BOOKMARK_ADDED));
     press(BUTTON_SELECT);
     EXPECT_EQ(entry_text(menu, 5), lang_line(TR_READER_REMOVE_BOOKMARK));
     press(BUTTON_X);
     choose(READER_BOOKMARK_HERE);
     EXPECT_TRUE(marks().empty());
-    EXPECT_EQ(std::string(ReaderState::get_saying()), lang_line(TR_BOOKMARK_REMOVED));
+    EXPECT_EQ(std::string(Saying::current()), lang_line(TR_BOOKMARK_REMOVED));
 
     // The encoding switches and the same text stays at the top.
     choose(READER_ENCODING);
@@ -335,21 +336,21 @@ TEST_F(ReaderMenuTest, YAddsABookmarkAtTheTopLineAndSaysSoForAMoment)
     reader->redraw();
     press(BUTTON_Y);
     EXPECT_EQ(marks(), std::vector<uint32_t> { offset_of("first part line 24\n") });
-    ASSERT_NE(ReaderState::get_saying(), nullptr);
-    EXPECT_EQ(std::string(ReaderState::get_saying()), lang_line(TR_BOOKMARK_ADDED));
-    EXPECT_EQ(reader->rest_limit(), ReaderState::SAYING_MS) << "the loop wakes when the saying must go";
+    ASSERT_NE(Saying::current(), nullptr);
+    EXPECT_EQ(std::string(Saying::current()), lang_line(TR_BOOKMARK_ADDED));
+    EXPECT_EQ(reader->rest_limit(), Saying::MS) << "the loop wakes when the saying must go";
     press(BUTTON_Y);
-    EXPECT_EQ(std::string(ReaderState::get_saying()), lang_line(TR_BOOKMARK_EXISTS));
+    EXPECT_EQ(std::string(Saying::current()), lang_line(TR_BOOKMARK_EXISTS));
     EXPECT_EQ(marks().size(), 1u);
     // The saying goes after its moment, even with the status line hidden.
     shared::options->set_showstatus(false);
-    ScreenWorld::advance_ticks(ReaderState::SAYING_MS - 1);
+    ScreenWorld::advance_ticks(Saying::MS - 1);
     world.run_passes(1);
-    EXPECT_NE(ReaderState::get_saying(), nullptr);
+    EXPECT_NE(Saying::current(), nullptr);
     EXPECT_EQ(ScreenWorld::pixel(315, ReaderState::STATUS_Y + 2), ScreenWorld::on_screen(SMALL_BG));
     ScreenWorld::advance_ticks(1);
     world.run_passes(1);
-    EXPECT_EQ(ReaderState::get_saying(), nullptr);
+    EXPECT_EQ(Saying::current(), nullptr);
     EXPECT_NE(ScreenWorld::pixel(315, ReaderState::STATUS_Y + 2), ScreenWorld::on_screen(SMALL_BG));
 }
 

@@ -165,13 +165,12 @@ TEST_F(ReaderPlaceTest, AQuitRequestRecordsThePlaceBeforeTheLoopEnds)
         ASSERT_EQ(shared::history->get_item_count(), 1);
         EXPECT_NEAR(shared::history->get_item_percent(0), shared::text->get_percent(), 1e-4);
 
+        // The place store is written whatever the setting, which decides only where books open.
         PlaceStore places(PlaceStore::FILE_NAME);
         places.load();
         Place place;
-        EXPECT_EQ(places.find("book.txt", &place), resume);
-        if (resume) {
-            EXPECT_EQ(place.offset, shared::plain_text_renderer->top_offset());
-        }
+        ASSERT_TRUE(places.find("book.txt", &place));
+        EXPECT_EQ(place.offset, shared::plain_text_renderer->top_offset());
     }
 }
 

@@ -307,10 +307,12 @@ TEST_F(SelectorStateTest, OpeningAFileRemembersTheFolderRecordsItFromTheStartAnd
         std::vector<int> before;
         int encoding;
     };
+    // The encoding chosen with A is kept for the book: the next visit lists it so.
     const Case cases[] = {
         { {}, 0 },
-        { { BUTTON_A }, 1 },
         { { BUTTON_A, BUTTON_A }, 0 },
+        { { BUTTON_A }, 1 },
+        { {}, 1 },
     };
     world.write_file("books/tale.txt", "Once upon a time\n");
     const std::string books = world.path("books");

@@ -349,11 +349,16 @@ void PlainTextRenderer::set_viewport_height(int height)
     fit_page();
 }
 
+// A page at the end of the book stays at its end when the page changes height, and no page is left
+// beyond the end: the last line stays in view and the per cent never passes 100.
 void PlainTextRenderer::fit_page()
 {
+    const bool at_end = max_position > 0 && position >= max_position;
     const int line_height = font ? font->get_height() : 0;
     lines_per_page = line_height != 0 ? viewport_height / line_height : 0;
     fit_scroll_range();
+    if (at_end || position > max_position)
+        position = max_position > 0 ? max_position : 0;
 }
 
 void PlainTextRenderer::render(SDL_Surface* target)

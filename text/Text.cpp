@@ -35,12 +35,12 @@ bool Text::joins_paragraphs() const
     return renderer && renderer->joins_paragraphs();
 }
 
-void Text::set_joins_paragraphs(bool joined)
+bool Text::set_joins_paragraphs(bool joined)
 {
-    if (book_choices && !filename.empty())
-        book_choices->set_paragraphs(filename, joined);
+    const bool kept = !book_choices || filename.empty() || book_choices->set_paragraphs(filename, joined);
     if (renderer)
         renderer->set_paragraphs(joined ? BookChoices::PARAGRAPHS_JOINED : BookChoices::PARAGRAPHS_LINES);
+    return kept;
 }
 
 bool Text::is_wrapped() const

@@ -18,6 +18,7 @@ public:
     void set_renderer(TextRenderer* renderer);
     // Where the choices made for single books are kept (not owned); null keeps none.
     void set_book_choices(BookChoices* choices);
+    BookChoices* get_book_choices() const { return book_choices; }
     void set_font(BitmapFont* font);
     void set_viewport_width(int width);
     void set_viewport_height(int height);
@@ -57,8 +58,8 @@ public:
     // else the "Paragraphs" setting, as the last load() applied it.
     bool joins_paragraphs() const;
     // Makes the choice for the open book and remembers it for that book; it takes effect at the
-    // next load().
-    void set_joins_paragraphs(bool joined);
+    // next load(). False when it could not be written, the choice then holding for this run.
+    bool set_joins_paragraphs(bool joined);
     // Whether the last load() found the book's lines wrapped, so that joining them changes the page.
     bool is_wrapped() const;
 

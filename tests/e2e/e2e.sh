@@ -122,10 +122,10 @@ awk -v p="$first_percent" 'BEGIN { exit !(p > 1 && p < 100) }' || fail "position
 pass "history.dat records the book at $first_percent%"
 [ "$(head -1 path.cfg)" = "$work/books" ] && pass "path.cfg names the books folder" || fail "path.cfg holds $(cat path.cfg)"
 
-# --- reopen from the history screen: the position comes back
+# --- reopen from the history screen: the position comes back, in the encoding chosen for the book
 key Down b
 shot 07-history
-key a b
+key b
 sleep 1
 shot 08-reader-from-history
 key Return
@@ -163,7 +163,7 @@ grep -q "bytes.txt" history.dat && pass "the file of every byte value was read a
 # --- a book cut short while it is on screen: the reader goes back to the file list, still running,
 # and the history keeps the book's entry
 key Down b
-key Down a b
+key Down b
 sleep 1
 alive "reopening tale.txt from the history"
 shot 13-reader-before-the-cut
@@ -179,9 +179,15 @@ grep -q "tale.txt was cut short while it was read" "$artifacts/stderr.txt" \
   && pass "the reader said the book was cut short" || fail "no word of the cut: $(cat "$artifacts/stderr.txt")"
 [ "$(md5sum < history.dat)" = "$history_before" ] && pass "history.dat kept the book's entry" \
   || fail "history.dat changed: $(cat history.dat)"
-# The file list's help line along the bottom, as the file list showed it before.
+# The file list says so where its help line goes, then shows its help line as it did before.
 differing="$(compare -metric AE "$artifacts/11-selector-again.png[320x20+0+220]" \
   "$artifacts/14-after-the-cut.png[320x20+0+220]" null: 2>&1 || true)"
+[ "$differing" != 0 ] && pass "the file list says the book was cut short" \
+  || fail "after the cut the file list's help line says nothing of it"
+sleep 2
+shot 14b-after-the-saying
+differing="$(compare -metric AE "$artifacts/11-selector-again.png[320x20+0+220]" \
+  "$artifacts/14b-after-the-saying.png[320x20+0+220]" null: 2>&1 || true)"
 [ "$differing" = 0 ] && pass "the reader went back to the file list" \
   || fail "after the cut the screen is no file list ($differing pixels of its help line differ)"
 key Return
