@@ -19,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -99,8 +101,16 @@ bool survives_cut(bool long_book, bool big_endian, bool with_progress, const Cut
         cutter.join();
         _exit(0);
     }
+    fuzz_support::require(child > 0, "the child starts");
+    // libFuzzer's own timers interrupt the wait.
     int status = 0;
-    fuzz_support::require(child > 0 && waitpid(child, &status, 0) == child, "the child runs");
+    pid_t waited;
+    do
+        waited = waitpid(child, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    fuzz_support::require(waited == child, "the child is waited for");
+    if (WIFSIGNALED(status))
+        std::fprintf(stderr, "the child loading the book was ended by signal %d\n", WTERMSIG(status));
     return !WIFSIGNALED(status);
 }
 
