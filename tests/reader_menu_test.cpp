@@ -352,6 +352,17 @@ TEST_F(ReaderMenuTest, YAddsABookmarkAtTheTopLineAndSaysSoForAMoment)
     world.run_passes(1);
     EXPECT_EQ(Saying::current(), nullptr);
     EXPECT_NE(ScreenWorld::pixel(315, ReaderState::STATUS_Y + 2), ScreenWorld::on_screen(SMALL_BG));
+
+    // With the clock set back a minute, a saying still lasts its moment and no longer.
+    press(BUTTON_Y);
+    ASSERT_NE(Saying::current(), nullptr);
+    ScreenWorld::set_ticks(ScreenWorld::ticks() - 60000);
+    world.run_passes(1);
+    EXPECT_NE(Saying::current(), nullptr);
+    EXPECT_LE(reader->rest_limit(), Saying::MS);
+    ScreenWorld::advance_ticks(Saying::MS);
+    world.run_passes(1);
+    EXPECT_EQ(Saying::current(), nullptr);
 }
 
 TEST_F(ReaderMenuTest, TheBookmarkListGoesToAMarkWithBAndRemovesOneWithA)

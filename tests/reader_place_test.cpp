@@ -6,22 +6,27 @@
 #include "core/Shared.h"
 #include "core/StateIds.h"
 #include "data/History.h"
+#include "data/AtomicFile.h"
 #include "data/Options.h"
 #include "data/PlaceStore.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/GlyphTable.h"
 #include "states/LoadingState.h"
+#include "states/ReaderMenuState.h"
 #include "states/ReaderState.h"
+#include "states/Saying.h"
 #include "support/ScreenFixture.h"
 #include "support/TestFiles.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 using namespace screen_fixture;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -130,6 +135,50 @@ TEST_F(ReaderPlaceTest, ThePlaceIsWrittenThirtySecondsAfterTheFirstMoveNotYetWri
     shared::history->load();
     ASSERT_EQ(shared::history->get_item_count(), 1);
     EXPECT_EQ(shared::history->get_item_filename(0), "book.txt");
+    EXPECT_NEAR(shared::history->get_item_percent(0), shared::text->get_percent(), 1e-4);
+}
+
+// The card will not take the place at first: the status line says so once, and the write is tried
+// again 30 s later until it goes through.
+TEST_F(ReaderPlaceTest, AFailedTimedWriteIsSaidOnceAndTriedAgain)
+{
+    world.make_dir(util::atomic_temp_name("history.dat"));
+    world.write_file(util::atomic_temp_name("history.dat") + "/keep", "x");
+    std::vector<Uint32> said;
+    Uint32 unblocked_at = 0;
+    run_for(100000, [&](Uint32 t) {
+        ScreenWorld::release_all();
+        if (t == 0)
+            ScreenWorld::hold_pad(BUTTON_R);
+        if (Saying::current() && (said.empty() || t - said.back() > Saying::MS))
+            said.push_back(t);
+        if (t >= 65000 && !unblocked_at) {
+            fs::remove_all(world.path(util::atomic_temp_name("history.dat")));
+            unblocked_at = t;
+        }
+    });
+    ASSERT_EQ(said.size(), 1u) << "said once, though the write failed twice";
+    EXPECT_GE(said[0], 30000u);
+    EXPECT_LE(said[0], 30000u + AppEngine::IDLE_STEP_MS);
+    shared::history->load();
+    ASSERT_EQ(shared::history->get_item_count(), 1) << "written at the third try, 90 s after the move";
+    EXPECT_NEAR(shared::history->get_item_percent(0), shared::text->get_percent(), 1e-4);
+}
+
+// The place is written 30 s after a move, also while the reader's menu is open.
+TEST_F(ReaderPlaceTest, ThePlaceIsWrittenOnTimeWhileTheReadersMenuIsOpen)
+{
+    world.add_state(new ReaderMenuState(), STATE_READER_MENU);
+    run_for(40000, [&](Uint32 t) {
+        ScreenWorld::release_all();
+        if (t == 0)
+            ScreenWorld::hold_pad(BUTTON_R);
+        if (t == 1000)
+            ScreenWorld::push_pad_button(BUTTON_SELECT);
+    });
+    EXPECT_EQ(world.current_state(), STATE_READER_MENU);
+    shared::history->load();
+    ASSERT_EQ(shared::history->get_item_count(), 1);
     EXPECT_NEAR(shared::history->get_item_percent(0), shared::text->get_percent(), 1e-4);
 }
 

@@ -131,3 +131,45 @@ TEST(AutoTurn, IntervalStepsBySecondsThenFivesWithinTwoTo120)
     turn.set_interval(1000);
     EXPECT_EQ(turn.get_interval(), LONGEST);
 }
+
+// A clock set back (SDL's clock may follow the wall clock) starts each count afresh: nothing falls
+// due at once, and nothing waits for the time stepped back to come round again.
+TEST(ClockSetBack, EveryTimerStartsAfresh)
+{
+    const Uint32 start = 1000000;
+    const Uint32 back = start - 600000;
+
+    PlaceSaveTimer timer;
+    timer.moved(start);
+    EXPECT_FALSE(timer.due(back));
+    EXPECT_EQ(timer.wait(back), PlaceSaveTimer::PERIOD);
+    EXPECT_TRUE(timer.due(back + PlaceSaveTimer::PERIOD));
+
+    AutoTurn turn(SHORTEST, LONGEST, 5);
+    turn.start(start);
+    EXPECT_FALSE(turn.due(back));
+    EXPECT_EQ(turn.wait(back), 5000u);
+    EXPECT_TRUE(turn.due(back + 5000));
+
+    HoldRepeat repeat;
+    repeat.hold(start);
+    EXPECT_FALSE(repeat.due(back));
+    EXPECT_TRUE(repeat.due(back + HoldRepeat::FIRST_DELAY));
+}
+
+// A write that failed is due again a period after it failed, for as long as it keeps failing.
+TEST(PlaceSaveTimer, AFailedWriteIsTriedAgainAPeriodLater)
+{
+    for (Uint32 start : STARTS) {
+        SCOPED_TRACE(start);
+        PlaceSaveTimer timer;
+        timer.moved(start);
+        ASSERT_TRUE(timer.due(start + 30000));
+        timer.failed(start + 30000);
+        EXPECT_TRUE(timer.has_unsaved());
+        EXPECT_FALSE(timer.due(start + 59999));
+        EXPECT_TRUE(timer.due(start + 60000));
+        timer.clear();
+        EXPECT_FALSE(timer.due(start + 200000));
+    }
+}

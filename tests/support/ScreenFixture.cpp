@@ -13,6 +13,8 @@
 #include "graphics/BitmapFont.h"
 #include "graphics/GlyphTable.h"
 #include "gui/GuiSkin.h"
+#include "states/PlaceKeeper.h"
+#include "states/Saying.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
@@ -116,6 +118,9 @@ void ScreenWorld::create_shared_objects()
     shared::joystick = nullptr;
     create_document_objects();
     shared::app = new AppEngine(STATE_COUNT);
+    // What the screens keep across the run starts afresh with each test.
+    PlaceKeeper::opened();
+    Saying::clear();
 }
 
 void ScreenWorld::destroy_shared_objects()
