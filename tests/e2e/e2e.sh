@@ -328,6 +328,78 @@ differing="$(compare -metric AE "$(page_of 23-bookmark-added)" "$(page_of 26-at-
 key Return
 quit_vellum "after the bookmark"
 
+# --- one record of each book's place: read to 30 % with "Open books where I left off" on, to 60 %
+# with it off, then turned on again; and read to 50 % with it off, then turned on. The history's per
+# cent and the page the book opens at agree at every step; the program is killed between steps.
+kill_vellum() {
+  kill -KILL "$vellum_pid"
+  wait "$vellum_pid" 2>/dev/null || true
+  vellum_pid=""
+}
+# From the main menu: Preferences, its eighth entry, saved, back to the menu's first entry.
+toggle_resume() { key Down Down b Down Down Down Down Down Down Down b Escape Return Up Up; }
+resume_is() { grep -q "^resume $1\$" reading.cfg || fail "reading.cfg does not hold resume $1: $(cat reading.cfg)"; }
+open_tale_from_file_list() { key b Down Down b; sleep 1; alive "opening tale.txt from the file list"; }
+open_newest_from_history() { key Down b b; sleep 1; alive "opening the newest book of the history"; }
+go_to_tens() { key Escape b l l l l l l l l l l; for _ in $(seq 1 "$1"); do key r; done; key b; }
+leave_at() { # screenshot name; leaves the book and kills the program
+  shot "$1"
+  key Return
+  sleep 0.5
+  kill_vellum
+}
+same_page() { # what, screenshot, screenshot
+  local differing
+  differing="$(compare -metric AE "$(page_of "$2")" "$(page_of "$3")" null: 2>&1 || true)"
+  [ "$differing" = 0 ] && pass "$1" || fail "$1: the pages differ in $differing pixels"
+}
+near() { awk -v a="$1" -v b="$2" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d < 0.5) }'; }
+echo "$work/books" > path.cfg
+start_vellum "the setting on"
+toggle_resume
+resume_is 1
+open_tale_from_file_list
+go_to_tens 3
+leave_at 40-left-at-30
+at_30="$(percent_of "$work/books/tale.txt")"
+near "$at_30" 30 || fail "the history holds tale.txt at $at_30%, not 30%"
+start_vellum "the setting off"
+toggle_resume
+resume_is 0
+open_newest_from_history
+shot 41-reopened-at-30
+same_page "with the setting off the history reopened tale.txt at $at_30%, where it was left" 40-left-at-30 41-reopened-at-30
+go_to_tens 6
+leave_at 42-left-at-60
+at_60="$(percent_of "$work/books/tale.txt")"
+near "$at_60" 60 || fail "the history holds tale.txt at $at_60%, not 60%"
+start_vellum "the setting on again"
+toggle_resume
+resume_is 1
+open_newest_from_history
+shot 43-reopened-at-60
+same_page "with the setting on again the history reopened tale.txt at $at_60%, the page it was left at" \
+  42-left-at-60 43-reopened-at-60
+key Return
+sleep 0.5
+kill_vellum
+start_vellum "the setting off, reading to 50 %"
+toggle_resume
+open_tale_from_file_list
+go_to_tens 5
+leave_at 44-left-at-50
+at_50="$(percent_of "$work/books/tale.txt")"
+start_vellum "the setting turned on"
+toggle_resume
+resume_is 1
+open_tale_from_file_list
+shot 45-reopened-at-50
+same_page "right after the setting was turned on the file list opened tale.txt at $at_50%" 44-left-at-50 45-reopened-at-50
+kept="$(percent_of "$work/books/tale.txt")"
+near "$kept" "$at_50" && pass "the history kept tale.txt at $kept%" || fail "the history holds tale.txt at $kept%, not $at_50%"
+key Return
+quit_vellum "after the places"
+
 # --- without a usable video driver SDL cannot start: one error line, exit status 255
 status=0; SDL_VIDEODRIVER=no-such-driver "${emulator[@]}" ./vellum > /dev/null 2> "$artifacts/no-video.txt" || status=$?
 [ "$status" -eq 255 ] && grep -q "^Unable to init SDL: " "$artifacts/no-video.txt" \
