@@ -21,6 +21,8 @@ const OptionInfo PROGRAM_OPTIONS[OPTION_COUNT] = {
     { "join_paragraphs", OPTION_FLAG, KEPT_IN_READING_CFG, 0, "", 0, 1, TR_PREFS_PARAGRAPHS, NO_CHOOSER },
     // Encoding: chosen by hand in the file list (0), or found from the file (1).
     { "find_encoding", OPTION_FLAG, KEPT_IN_READING_CFG, 0, "", 0, 1, TR_PREFS_FIND_ENCODING, NO_CHOOSER },
+    // A line that begins where a line broke keeps the blanks after the break (0), or drops them (1).
+    { "trim_line_starts", OPTION_FLAG, KEPT_IN_READING_CFG, 0, "", 0, 1, TR_PREFS_TRIM_LINE_STARTS, NO_CHOOSER },
 };
 
 }

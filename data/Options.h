@@ -44,6 +44,7 @@ public:
     int get_turn_seconds() const { return numbers[OPTION_TURN_SECONDS]; }
     bool get_join_paragraphs() const { return numbers[OPTION_PARAGRAPHS] != 0; }
     bool get_find_encoding() const { return numbers[OPTION_FIND_ENCODING] != 0; }
+    bool get_trim_line_starts() const { return numbers[OPTION_TRIM_LINE_STARTS] != 0; }
 
     void set_justify(bool value) { set_number(OPTION_JUSTIFY, value ? 1 : 0); }
     void set_indent(bool value) { set_number(OPTION_INDENT, value ? 1 : 0); }
@@ -55,6 +56,7 @@ public:
     void set_turn_seconds(int value) { set_number(OPTION_TURN_SECONDS, value); }
     void set_join_paragraphs(bool value) { set_number(OPTION_PARAGRAPHS, value ? 1 : 0); }
     void set_find_encoding(bool value) { set_number(OPTION_FIND_ENCODING, value ? 1 : 0); }
+    void set_trim_line_starts(bool value) { set_number(OPTION_TRIM_LINE_STARTS, value ? 1 : 0); }
 
 private:
     void set_default(int option);

@@ -74,6 +74,7 @@ enum TranslationId {
     TR_BOOK_LOST,
     TR_BOOK_TOO_BIG,
     TR_LAYOUT_KEPT,
+    TR_PREFS_TRIM_LINE_STARTS,
     TR_COUNT
 };
 

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -281,6 +282,34 @@ TEST_F(JoinedBooksTest, OddBytesAtAJointEndNoParagraph)
                 read.pop_back();
             EXPECT_EQ(read, expected) << c.what << (ends.size() > book.size() ? ", CR LF" : "");
         }
+    }
+}
+
+// Sentences set two blanks apart, as many books are: a line that begins where the line before
+// broke begins with the second blank, as lines always have; with "No blank at the start of a line"
+// none does, joined or not, and no text is lost.
+TEST_F(JoinedBooksTest, WithTrimmedStartsNoLineBeginsWithABlank)
+{
+    std::string prose;
+    for (int k = 0; k < 300; k++)
+        prose += "Sentence number " + std::to_string(k) + " ends here.  ";
+    const std::string book = filtered("fold -s -w 72", prose + "\n") + "\n" + prose + "\n";
+    options.set_indent(false);
+    for (bool join : { false, true }) {
+        SCOPED_TRACE(join ? "joined" : "line by line");
+        int blank_starts = 0;
+        for (const std::u16string& line : lay_out(book, ENCODING_UTF8, join))
+            blank_starts += !line.empty() && line[0] == u' ';
+        EXPECT_GT(blank_starts, 0);
+        options.set_trim_line_starts(true);
+        size_t letters = 0;
+        for (const std::u16string& line : lay_out(book, ENCODING_UTF8, join)) {
+            EXPECT_TRUE(line.empty() || line[0] != u' ') << std::string(line.begin(), line.end());
+            for (char16_t c : line)
+                letters += c != u' ';
+        }
+        EXPECT_EQ(letters, static_cast<size_t>(std::count_if(book.begin(), book.end(), [](char c) { return c != ' ' && c != '\n'; })));
+        options.set_trim_line_starts(false);
     }
 }
 

@@ -110,6 +110,31 @@ TEST_F(LineInfoTest, BreaksLinesAtWordsAndCutsOverlongWords)
     }
 }
 
+// With "No blank at the start of a line", a line begun at a break drops the blanks after the one the
+// break took, however many; a text's own leading blanks stay.
+TEST_F(LineInfoTest, WithTrimmedStartsNoLineBeginsWithTheBlanksAfterABreak)
+{
+    const std::vector<BreakCase> cases {
+        { "second space dropped", "aa  bb", 18, { { "aa", true, 4 }, { "bb", false, -1 } } },
+        { "a run of spaces dropped", "aa     bb", 18, { { "aa", true, 7 }, { "bb", false, -1 } } },
+        { "space that does not fit, and the next", "aaaaa  b", 30, { { "aaaaa", true, 7 }, { "b", false, -1 } } },
+        { "only spaces after the break", "aaaaa   ", 30, { { "aaaaa", true, 8 }, { "", false, -1 } } },
+        { "leading blanks of the text stay", "  aa bb", 30, { { "  aa", true, 5 }, { "bb", false, -1 } } },
+    };
+    LineInfo::set_trim_starts(true);
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Piece> got = lay_out(c.text, c.max_width);
+        ASSERT_EQ(got.size(), c.lines.size());
+        for (size_t k = 0; k < got.size(); k++) {
+            EXPECT_EQ(got[k].chars, c.lines[k].chars) << "line " << k;
+            EXPECT_EQ(got[k].justifiable, c.lines[k].justifiable) << "line " << k;
+            EXPECT_EQ(got[k].next, c.lines[k].next) << "line " << k;
+        }
+    }
+    LineInfo::set_trim_starts(false);
+}
+
 TEST_F(LineInfoTest, LineNarrowerThanAGlyphStillPutsOneCharacterOnEachLine)
 {
     // A page no wider than a glyph, or one whose margin eats the whole width.

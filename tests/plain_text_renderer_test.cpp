@@ -503,8 +503,9 @@ TEST_F(PlainTextRendererTest, LayoutOfBytesMatchesTheLineByLineLayout)
         const int widths[] = { 60, 30, 18, 6, 5, 0, -7 };
         const int width = widths[next(7)];
         options.set_indent(next(2) == 1);
+        options.set_trim_line_starts(next(2) == 1);
         SCOPED_TRACE(testing::Message() << "round " << round << ", width " << width << ", encoding " << encoding
-                                        << ", indent " << options.get_indent());
+                                        << ", indent " << options.get_indent() << ", trimmed " << options.get_trim_line_starts());
         start_layout(width, 240);
         renderer.add_line(bytes, encoding);
 

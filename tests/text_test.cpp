@@ -647,8 +647,8 @@ TEST_F(TextTest, Utf16BookCutWhileItIsConvertedIsLostWithoutACrash)
     {
         std::ofstream book(dir.file("wide.txt"), std::ios::binary);
         book << std::string("\xFF\xFE", 2);
-        const std::string line = std::string("L\0i\0n\0e\0 \0\xE9\0\n\0", 16);
-        for (int k = 0; k < (48 << 20) / 16; k++)
+        const std::string line = std::string("L\0i\0n\0e\0 \0\xE9\0\n\0", 14);
+        for (int k = 0; k < (48 << 20) / 14; k++)
             book << line;
     }
     text.set_file(dir.file("wide.txt"), ENCODING_UTF16LE);

@@ -54,10 +54,11 @@ struct OpenLine {
 
 }
 
-LineBreaker::LineBreaker(const unsigned short* widths, int max_width, int encoding, LineIndex& index)
+LineBreaker::LineBreaker(const unsigned short* widths, int max_width, int encoding, LineIndex& index, bool trim_starts)
     : widths(widths)
     , max_width(max_width)
     , utf8(encoding == ENCODING_UTF8)
+    , trim_starts(trim_starts)
     , index(index)
     , joined_spans(NULL)
     , last_joined_span(NULL)
@@ -110,6 +111,10 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
     uint32_t after_break = 0;
     int room_after_break = 0;
     int count_after_break = 0;
+    // The span that holds the byte after the last break; and, with trim_starts, whether the line
+    // begun at a break still drops the blanks it would begin with.
+    const TextSpan* span_after_break = span;
+    bool trimming = false;
     // The last character went alone on a line; if it was the text's last, no line follows.
     bool alone = false;
 
@@ -143,6 +148,24 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
 
     uint32_t i = begin;
     while (i < end || (JOINED && span != last_span)) {
+        if (trimming) {
+            uint32_t used = 1;
+            unsigned int c = SPACE;
+            if (JOINED && i == end) {
+                used = (++span)->begin - i;
+                end = span->end;
+            } else {
+                c = bytes[i];
+                if (UTF8 && c >= 0xC0)
+                    c = decode(bytes, i, end, &used);
+            }
+            if (c == SPACE) {
+                i += used;
+                line.first = i;
+                continue;
+            }
+            trimming = false;
+        }
         // Characters of one byte that fit, the common case, are taken with one test each (the
         // first bytes of UTF-8 sequences have a width no room holds in this table), up to the
         // most a line holds. The last space taken is noted without a branch; afterwards the run
@@ -176,6 +199,7 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
                     if (run > i || !(after_space || line.empty)) {
                         break_at = static_cast<uint32_t>(run);
                         after_break = break_at + 1;
+                        span_after_break = span;
                         room_after_break = room_after_space;
                         count_after_break = line.count + static_cast<int>(run - i) + 1;
                     }
@@ -194,6 +218,7 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
                     line.count++;
                     break_at = i;
                     after_break = (++span)->begin;
+                    span_after_break = span;
                     end = span->end;
                     room_after_break = line.room;
                     count_after_break = line.count;
@@ -236,6 +261,7 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
         if (space && !after_space && !line.empty) {
             break_at = i;
             after_break = i + used;
+            span_after_break = span;
         }
         // Whether the character is placed on a line rather than dropped or set alone on one.
         bool placed = true;
@@ -246,6 +272,17 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
                 const bool dropped = break_at == i;
                 line.end_at(index, break_at, UTF8, true, after_break, max_width);
                 break_at = NO_BREAK;
+                // The next line is laid out afresh from the break, without the blanks after it.
+                if (trim_starts) {
+                    i = after_break;
+                    span = span_after_break;
+                    if (JOINED)
+                        end = span->end;
+                    trimming = true;
+                    placed = false;
+                    used = 0;
+                    break;
+                }
                 if (dropped) {
                     // The space that did not fit is the one dropped.
                     placed = false;

@@ -11,8 +11,9 @@ struct TextSpan;
 class LineBreaker {
 public:
     // `widths` holds the width of each of the 65 536 character codes; the space (U+0020) is the
-    // only word separator.
-    LineBreaker(const unsigned short* widths, int max_width, int encoding, LineIndex& index);
+    // only word separator. With `trim_starts`, a line that begins at a break drops the blanks that
+    // follow the break, as LineInfo does with the same setting.
+    LineBreaker(const unsigned short* widths, int max_width, int encoding, LineIndex& index, bool trim_starts = false);
 
     // Lays out the text bytes[begin, end) (a source line up to its line feed or first zero byte),
     // after three spaces of indentation when `indent` is set. Every source line gives at least one
@@ -36,6 +37,7 @@ private:
     uint32_t quick_widths[256];
     int max_width;
     bool utf8;
+    bool trim_starts;
     LineIndex& index;
     // The spans of the joined paragraph being laid out, its first and its last.
     const TextSpan* joined_spans;

@@ -10,6 +10,7 @@ int LineInfo::max_width = 0;
 BitmapFont* LineInfo::font = NULL;
 bool LineInfo::justify = false;
 unsigned short LineInfo::space_char = 0;
+bool LineInfo::trim_starts = false;
 
 namespace {
 
@@ -79,7 +80,10 @@ int LineInfo::find_break(const unsigned short* text, int first, int* end, bool* 
             if (last_break != -1) {
                 *end = last_break + 1;
                 *justifiable = true;
-                return last_break + 2;
+                int next = last_break + 2;
+                while (trim_starts && text[next] == space)
+                    next++;
+                return next;
             }
             *justifiable = false;
             if (i == first) {

@@ -29,6 +29,8 @@ public:
     static void set_font(BitmapFont* f) { font = f; }
     static void set_justify(bool j) { justify = j; }
     static void set_space_char(unsigned short c) { space_char = c; }
+    // Whether a line that begins at a break drops the spaces after the one the break took.
+    static void set_trim_starts(bool t) { trim_starts = t; }
     // The width of every code in `font`, or widths of 0 without a (loaded) font.
     static const unsigned short* widths_of(const BitmapFont* font);
 
@@ -50,4 +52,5 @@ private:
     static BitmapFont* font;
     static bool justify;
     static unsigned short space_char;
+    static bool trim_starts;
 };

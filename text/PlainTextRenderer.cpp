@@ -136,10 +136,12 @@ void PlainTextRenderer::reset()
     layout.width = saturate<int>(static_cast<long long>(viewport_width) - layout.margin);
     layout.justify = options->get_justify();
     layout.indent = options->get_indent();
+    layout.trim_starts = options->get_trim_line_starts();
     LineInfo::set_max_width(layout.width);
     LineInfo::set_font(layout.font);
     LineInfo::set_space_char(SPACE);
     LineInfo::set_justify(layout.justify);
+    LineInfo::set_trim_starts(layout.trim_starts);
 
     position = 0;
     lost = false;
@@ -158,7 +160,7 @@ void PlainTextRenderer::add_line(std::string line, int encoding)
         headings.start(encoding == ENCODING_UTF8);
     text.append(line.data(), length);
     headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text.size()));
-    LineBreaker breaker(LineInfo::widths_of(layout.font), layout.width, encoding, index);
+    LineBreaker breaker(LineInfo::widths_of(layout.font), layout.width, encoding, index, layout.trim_starts);
     try {
         breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text.size()), indent);
     } catch (const std::bad_alloc&) {
@@ -196,7 +198,7 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
 {
     const char* bytes = reinterpret_cast<const char*>(text.data());
     const size_t size = text.size();
-    LineBreaker breaker(LineInfo::widths_of(layout.font), layout.width, encoding, index);
+    LineBreaker breaker(LineInfo::widths_of(layout.font), layout.width, encoding, index, layout.trim_starts);
     if (from == 0)
         headings.start(encoding == ENCODING_UTF8);
     // Line feeds are looked for up to the end of a stretch of 64 KB; each time the search reaches

@@ -68,6 +68,7 @@ private:
         int margin;
         bool justify;
         bool indent;
+        bool trim_starts;
     };
 
     // Readings of the book's bytes, each run so that the bytes going away ends only the reading.

@@ -5,7 +5,7 @@
 // paragraph decoded on its own (as far as its first code 0) and the lines joined by one blank.
 //
 // Input: byte 0 = flags (bit 0 UTF-8, bit 1 indentation, bit 2 the whole book handed over at once,
-// bit 3 its wrapped lines joined), byte 1 = the column's width less 16 (so -16 to 239 pixels),
+// bit 3 its wrapped lines joined, bit 4 no blank at the start of a line), byte 1 = the column's width less 16 (so -16 to 239 pixels),
 // byte 2 = font, the rest = the book, cut into source lines at its line feeds.
 #include "FuzzSupport.h"
 #include "data/Options.h"
@@ -162,6 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     Options options;
     options.set_indent(indent);
+    options.set_trim_line_starts((header[0] & 16) != 0);
     options.set_margin(0);
     PlainTextRenderer renderer(&options);
     renderer.set_font(fonts[header[2] % FONTS]);
