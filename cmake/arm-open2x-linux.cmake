@@ -2,9 +2,11 @@
 # (OABI) programs that the console's Linux 2.4 runs. It knows C++03 only, so it builds the console's code
 # (vellum and clockrun, linked statically) and nothing else: the data tools come from a native build.
 #
-#   VELLUM_OPEN2X_DIR  the toolchain's folder, /opt/open2x by default: compilers in bin/ as
-#                      arm-open2x-linux-gcc and -g++, SDL, SDL_ttf and FreeType in lib/ and include/,
-#                      and bin/sdl-config when the toolchain has one
+#   VELLUM_OPEN2X_DIR  the toolchain's folder, /opt/open2x/gcc-4.1.1-glibc-2.3.6 by default, as the Open2x
+#                      install lays it out: compilers in bin/ as arm-open2x-linux-gcc and -g++ (or in
+#                      arm-open2x-linux/bin/), SDL, SDL_ttf and FreeType in lib/ and include/, and sdl-config
+#                      in bin/ or arm-open2x-linux/bin/ when the toolchain has one. The folder may have been
+#                      moved since it was built.
 # It may be given with -D or in the environment. The build also needs -DVELLUM_HOST_TOOLS=<the tools/ folder
 # of a native build> (fontmaker, skinmaker, bookmaker).
 set(CMAKE_SYSTEM_NAME Linux)
@@ -14,14 +16,23 @@ if(NOT DEFINED VELLUM_OPEN2X_DIR AND DEFINED ENV{VELLUM_OPEN2X_DIR})
   set(VELLUM_OPEN2X_DIR "$ENV{VELLUM_OPEN2X_DIR}")
 endif()
 if(NOT VELLUM_OPEN2X_DIR)
-  set(VELLUM_OPEN2X_DIR /opt/open2x)
+  set(VELLUM_OPEN2X_DIR /opt/open2x/gcc-4.1.1-glibc-2.3.6)
 endif()
 # try_compile projects read this file again and need the same settings.
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VELLUM_OPEN2X_DIR)
 
-set(open2x_prefix "${VELLUM_OPEN2X_DIR}/bin/arm-open2x-linux-")
-if(NOT EXISTS "${open2x_prefix}g++" OR NOT EXISTS "${open2x_prefix}gcc")
-  message(FATAL_ERROR "The Open2x toolchain was not found: there is no ${open2x_prefix}g++. "
+# The compilers' names, in the places an install puts them, the usual one first.
+set(open2x_prefix "")
+set(open2x_looked "")
+foreach(candidate bin/arm-open2x-linux- arm-open2x-linux/bin/arm-open2x-linux- arm-open2x-linux/bin/)
+  list(APPEND open2x_looked "${VELLUM_OPEN2X_DIR}/${candidate}g++")
+  if(NOT open2x_prefix AND EXISTS "${VELLUM_OPEN2X_DIR}/${candidate}g++" AND EXISTS "${VELLUM_OPEN2X_DIR}/${candidate}gcc")
+    set(open2x_prefix "${VELLUM_OPEN2X_DIR}/${candidate}")
+  endif()
+endforeach()
+if(NOT open2x_prefix)
+  list(JOIN open2x_looked ", " open2x_looked)
+  message(FATAL_ERROR "The Open2x toolchain was not found: there is no ${open2x_looked}. "
     "Install the Open2x applications toolchain (GCC 4.1.1, glibc 2.3.6) there, or give its folder with "
     "-DVELLUM_OPEN2X_DIR=<folder>.")
 endif()
