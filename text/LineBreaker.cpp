@@ -164,6 +164,11 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
                 line.first = i;
                 continue;
             }
+            // A code 0 ends its span's text: a joint may follow, whose blank is dropped too.
+            if (JOINED && c == 0 && span != last_span) {
+                end = i;
+                continue;
+            }
             trimming = false;
         }
         // Characters of one byte that fit, the common case, are taken with one test each (the
