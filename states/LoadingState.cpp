@@ -42,7 +42,7 @@ void LoadingState::think(bool first_pass)
     util::hw_set_cpu(50);
     // A book that cannot be read whole is not opened: it is said, and the list it was chosen in
     // comes back, with nothing written.
-    if (result != Text::LOAD_WHOLE || !shared::text->is_whole()) {
+    if (!shared::text->is_whole()) {
         Saying::say(failure_text(result));
         engine->change_to_state(engine->get_previous_state());
         return;

@@ -29,7 +29,8 @@ bool PlaceKeeper::keep_when_due()
     if (!timer.due(InputSeam::ticks()))
         return false;
     const bool said_before = failure_said;
-    return !record() && failure_said && !said_before;
+    record();
+    return failure_said && !said_before;
 }
 
 Uint32 PlaceKeeper::wait()
@@ -39,11 +40,11 @@ Uint32 PlaceKeeper::wait()
 
 // Both files are written even when one fails, so that the history and the place store never
 // disagree by more than the one that could not be written.
-bool PlaceKeeper::record()
+void PlaceKeeper::record()
 {
     if (!shared::text->is_whole()) {
         timer.clear();
-        return false;
+        return;
     }
     const std::string book = shared::text->get_filename_string();
     const float percent = shared::text->get_percent();
@@ -53,11 +54,10 @@ bool PlaceKeeper::record()
     if (places_saved && history_saved) {
         timer.clear();
         failure_said = false;
-        return true;
+        return;
     }
     timer.failed(InputSeam::ticks());
     if (!failure_said)
         Saying::say(TR_PLACE_NOT_SAVED);
     failure_said = true;
-    return false;
 }

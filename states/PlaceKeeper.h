@@ -19,8 +19,9 @@ public:
     static bool keep_when_due();
     // Milliseconds until a write is due, for the loop's rest; PlaceSaveTimer::NOTHING_DUE when none is.
     static Uint32 wait();
-    // Writes the place now; false when the book has none or it could not be written.
-    static bool record();
+    // Writes the place now; a write that fails is said (once) and tried again later. A book that is
+    // not whole has no place to write.
+    static void record();
 
 private:
     static PlaceSaveTimer timer;

@@ -1,8 +1,5 @@
 #include "states/ReaderState.h"
 
-#include "states/PlaceKeeper.h"
-#include "states/Saying.h"
-
 #include "core/AppEngine.h"
 #include "core/Buttons.h"
 #include "core/InputSeam.h"
@@ -14,6 +11,8 @@
 #include "graphics/BitmapFont.h"
 #include "graphics/NameText.h"
 #include "gui/GuiSkin.h"
+#include "states/PlaceKeeper.h"
+#include "states/Saying.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 

@@ -98,7 +98,7 @@ Text::LoadResult Text::load()
     if (book_lost())
         tell_lost();
     else if (load_result == LOAD_NO_MEMORY)
-        std::fprintf(stderr, "Not enough memory for all of %s: only its beginning is shown\n", filename.c_str());
+        std::fprintf(stderr, "Not enough memory for all of %s: it is not opened\n", filename.c_str());
     else if (read == BookBytes::READ_TOO_LONG)
         std::fprintf(stderr, "%s is too long: only its first 1 GiB is shown\n", filename.c_str());
     return load_result;
