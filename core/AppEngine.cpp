@@ -25,8 +25,12 @@ const KeyButton key_table[] = {
     { SDLK_b, BUTTON_B },
     { SDLK_x, BUTTON_X },
     { SDLK_y, BUTTON_Y },
+    // "+" is Shift and "=" on a US keyboard: either, and the keypad's, stand for Volume +.
     { SDLK_PLUS, BUTTON_VOLUP },
+    { SDLK_EQUALS, BUTTON_VOLUP },
+    { SDLK_KP_PLUS, BUTTON_VOLUP },
     { SDLK_MINUS, BUTTON_VOLDOWN },
+    { SDLK_KP_MINUS, BUTTON_VOLDOWN },
 };
 
 }

@@ -6,6 +6,7 @@
 #include "core/ScreenLayout.h"
 #include "core/Shared.h"
 #include "core/StateIds.h"
+#include "core/WindowTitle.h"
 #include "data/AtomicFile.h"
 #include "data/Bookmarks.h"
 #include "data/BookChoices.h"
@@ -56,6 +57,7 @@ bool open_video()
         return false;
     }
     SDL_ShowCursor(0);
+    window_title::show("");
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/ResourceFallback.h"
 #include "core/Shared.h"
 #include "core/StateIds.h"
+#include "core/WindowTitle.h"
 #include "data/History.h"
 #include "data/Options.h"
 #include "data/PlaceStore.h"
@@ -50,6 +51,7 @@ void LoadingState::think(bool first_pass)
     ReaderState::apply_status_setting();
     restore_position();
     PlaceKeeper::opened();
+    window_title::show(shared::text->get_filename_string());
     engine->change_to_state(STATE_READER);
 }
 

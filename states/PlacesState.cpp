@@ -42,7 +42,13 @@ void PlacesState::refresh()
         gui->add_widget(new TextWidget(copy, true, false, true));
     }
     if (places.empty()) {
-        gui->add_widget(new TextWidget(Translation::get(kind == CHAPTERS ? TR_NO_CHAPTERS : TR_NO_BOOKMARKS), false, true, false));
+        // Said over as many lines as it takes, never cut by the panel.
+        const std::vector<std::string> lines = reader_panel::wrapped(Translation::get(kind == CHAPTERS ? TR_NO_CHAPTERS : TR_NO_BOOKMARKS));
+        for (size_t i = 0; i < lines.size(); i++) {
+            char* copy = new char[lines[i].size() + 1];
+            std::memcpy(copy, lines[i].c_str(), lines[i].size() + 1);
+            gui->add_widget(new TextWidget(copy, false, true, true));
+        }
         help = Translation::get(TR_BACK_HELP);
     } else {
         help = Translation::get(kind == CHAPTERS ? TR_CHAPTERS_HELP : TR_BOOKMARKS_HELP);

@@ -23,6 +23,29 @@ void draw(SDL_Surface* target)
     GuiSkin::draw_selection(target, X + WIDTH - 1, Y, 1, HEIGHT);
 }
 
+std::vector<std::string> wrapped(const std::string& text)
+{
+    const BitmapFont* font = GuiSkin::get_big_font();
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t blank = text.find(' ', at);
+        const std::string word = text.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && font->get_width_utf8(longer.c_str()) > LIST_WIDTH) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        at = blank == std::string::npos ? text.size() : blank + 1;
+    }
+    if (!line.empty() || lines.empty())
+        lines.push_back(line);
+    return lines;
+}
+
 void draw_title(SDL_Surface* target, const char* title)
 {
     if (title)

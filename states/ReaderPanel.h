@@ -1,6 +1,8 @@
 #pragma once
 
 #include <SDL.h>
+#include <string>
+#include <vector>
 
 // The panel that the reader's menus are drawn on, in the skin's colours over the page of the book, so
 // that the reader still sees where they are.
@@ -24,5 +26,8 @@ const int TITLE_Y = Y + 8;
 void draw(SDL_Surface* target);
 // Draws a title centred at the top of the panel in the skin's big font.
 void draw_title(SDL_Surface* target, const char* title);
+// The UTF-8 `text` cut into lines at its blanks so that each is at most LIST_WIDTH wide in the skin's
+// big font; a word wider than that is a line of its own.
+std::vector<std::string> wrapped(const std::string& text);
 
 }

@@ -5,6 +5,7 @@
 #include "core/InputSeam.h"
 #include "core/Shared.h"
 #include "core/StateIds.h"
+#include "core/WindowTitle.h"
 #include "data/Bookmarks.h"
 #include "data/Options.h"
 #include "data/Translation.h"
@@ -207,6 +208,7 @@ void ReaderState::redraw()
         SDL_Flip(shared::screen);
         if (shared::text->book_lost())
             Saying::say(TR_BOOK_LOST);
+        window_title::show("");
         engine->change_to_state(STATE_SELECTOR);
         return;
     }
@@ -264,6 +266,7 @@ void ReaderState::on_button_down(int button)
     if (button == BUTTON_START) {
         turn.stop();
         PlaceKeeper::record();
+        window_title::show("");
         engine->change_to_state(STATE_MENU);
     } else if (button == BUTTON_X) {
         shared::options->set_showstatus(!shared::options->get_showstatus());

@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <unistd.h>
 #include <vector>
 
 const char* const SelectorState::PATH_FILE = "path.cfg";
@@ -45,6 +46,11 @@ std::string SelectorState::read_remembered_folder()
     // A folder name may hold blanks; only the line end (LF, or CR LF) is not part of it.
     if (!line.empty() && line[line.size() - 1] == '\r')
         line.erase(line.size() - 1);
+    // A folder given from the working folder (as the run folder's own path.cfg names its books, so that
+    // the folder can be moved) is made whole, so that ".." leads on up from it.
+    char here[4096];
+    if (!line.empty() && line[0] != '/' && getcwd(here, sizeof here))
+        line = std::string(here) + "/" + line;
     return line;
 }
 

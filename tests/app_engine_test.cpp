@@ -166,6 +166,8 @@ TEST_F(AppEngineTest, KeyboardTableMapsKeysToPadButtons)
         { 13, BUTTON_START }, { 27, BUTTON_SELECT }, { 108, BUTTON_L }, { 114, BUTTON_R },
         { 97, BUTTON_A }, { 98, BUTTON_B }, { 120, BUTTON_X }, { 121, BUTTON_Y },
         { 43, BUTTON_VOLUP }, { 45, BUTTON_VOLDOWN },
+        // "=", the unshifted "+" of a US keyboard, and the keypad's "+" and "-".
+        { 61, BUTTON_VOLUP }, { 270, BUTTON_VOLUP }, { 269, BUTTON_VOLDOWN },
         { 32, -1 }, { 122, -1 }, { 65, -1 }, { 282, -1 },
     };
     for (const Case& c : cases)

@@ -130,12 +130,13 @@ TEST(RunFolder, HoldsTheProgramTheDefaultsAndThePathOfTheBooks)
     EXPECT_TRUE(contains(languages, "Castellano"));
     EXPECT_TRUE(contains(languages, "English"));
 
-    // path.cfg names the books folder on its first line, blanks and all.
+    // path.cfg names the books folder on its first line, from the run folder, so that the run folder
+    // can be copied or moved.
     std::istringstream path_cfg(read_file(RUN_DIR + "/path.cfg"));
     std::string books;
     std::getline(path_cfg, books);
-    EXPECT_EQ(books, RUN_DIR + "/books");
-    EXPECT_GE(names_in(books, ".txt").size(), 4u) << books;
+    EXPECT_EQ(books, "books");
+    EXPECT_GE(names_in(RUN_DIR + "/" + books, ".txt").size(), 4u) << books;
 }
 
 TEST(RunFolder, EverySkinIsCompleteAndLoadsWithoutAnError)

@@ -422,4 +422,23 @@ TEST_F(PlaceRecordTest, SettingsThatCouldNotBeSavedAreSaid)
     EXPECT_FALSE(shared::options->has_changed());
 }
 
+// The window's title names the program, and the book while it is read.
+TEST_F(PlaceRecordTest, TheWindowTitleNamesTheBookWhileItIsRead)
+{
+    auto title = [] {
+        char* caption = nullptr;
+        char* icon = nullptr;
+        SDL_WM_GetCaption(&caption, &icon);
+        return std::string(caption ? caption : "");
+    };
+    open_from_file_list();
+    EXPECT_EQ(title(), "vellum \xE2\x80\x94 book.txt");
+    choose(READER_GO_TO);
+    EXPECT_EQ(title(), "vellum \xE2\x80\x94 book.txt");
+    press(BUTTON_X);
+    press(BUTTON_X);
+    press(BUTTON_START);
+    EXPECT_EQ(title(), "vellum");
+}
+
 }

@@ -262,8 +262,6 @@ TEST_F(SelectorStateTest, RemembersTheWholeFirstLineOfThePathFileAndGoesUpFromIt
         { "/no-card/sd/books", "/no-card/sd/books", "/no-card/sd" },
         { "/no-card/sd/books\n/elsewhere\n", "/no-card/sd/books", "/no-card/sd" },
         { "/no-card\n", "/no-card", "/" },
-        // A path without any "/" cannot go up.
-        { "books\n", "books", "books" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -276,6 +274,14 @@ TEST_F(SelectorStateTest, RemembersTheWholeFirstLineOfThePathFileAndGoesUpFromIt
         fresh.on_button_down(BUTTON_B);
         EXPECT_EQ(fresh.get_folder(), c.parent);
     }
+    // A folder named from the working folder, as a run folder's own path.cfg names its books so that
+    // the run folder can be moved, is made whole: ".." leads on up from it.
+    world.write_file("path.cfg", "books\n");
+    SelectorState relative;
+    relative.init(shared::app);
+    EXPECT_EQ(relative.get_folder(), world.folder() + "/books");
+    relative.on_button_down(BUTTON_B);
+    EXPECT_EQ(relative.get_folder(), world.folder());
 }
 
 TEST_F(SelectorStateTest, RemembersAFolderWhoseNameHoldsABlank)
