@@ -14,6 +14,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,39 @@ TEST(ScreenTextsFit, EveryTextOfTheScreensOverTheBookFitsInEveryLanguageAndSkin)
         }
     }
     ASSERT_EQ(chdir(previous), 0);
+}
+
+// The help line of each screen over the book names exactly the buttons that act there, in every
+// bundled language: the placeholders of its pictures, and the arrows of the directions.
+TEST(ScreenTextsFit, HelpLinesNameExactlyTheButtonsThatAct)
+{
+    const struct {
+        int id;
+        std::vector<std::string> buttons;
+    } helps[] = {
+        { TR_READER_MENU_HELP, { "\xE2\x86\x91\xE2\x86\x93", "{B}", "{X}", "{S}" } },
+        { TR_GO_TO_HELP, { "\xE2\x86\x90\xE2\x86\x92", "{L}", "{R}", "{B}", "{X}" } },
+        { TR_CHAPTERS_HELP, { "\xE2\x86\x91\xE2\x86\x93", "{B}", "{X}" } },
+        { TR_BOOKMARKS_HELP, { "\xE2\x86\x91\xE2\x86\x93", "{A}", "{B}", "{X}" } },
+        { TR_BACK_HELP, { "{X}" } },
+    };
+    const std::vector<std::string> every { "\xE2\x86\x91\xE2\x86\x93", "\xE2\x86\x90\xE2\x86\x92", "{A}", "{B}",
+        "{X}", "{Y}", "{L}", "{R}", "{s}", "{S}" };
+    for (const char* language : { "English", "Castellano", "Deutsch" }) {
+        std::ifstream file(RUN_DIR + "/lang/" + language + ".lang");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);)
+            lines.push_back(line);
+        ASSERT_EQ(lines.size(), static_cast<size_t>(TR_COUNT)) << language;
+        for (const auto& help : helps) {
+            const std::string& line = lines[help.id];
+            for (const std::string& button : every) {
+                const bool named = line.find(button) != std::string::npos;
+                const bool acts = std::find(help.buttons.begin(), help.buttons.end(), button) != help.buttons.end();
+                EXPECT_EQ(named, acts) << language << ": \"" << line << "\" and " << button;
+            }
+        }
+    }
 }
 
 }

@@ -62,7 +62,8 @@ LineBreaker::LineBreaker(const unsigned short* widths, int max_width, int encodi
     , index(index)
     , joined_spans(NULL)
     , last_joined_span(NULL)
-    , lay_out_joined_in(utf8 ? &LineBreaker::lay_out_in<true, true> : &LineBreaker::lay_out_in<false, true>)
+    , lay_out_joined_in(utf8 ? (trim_starts ? &LineBreaker::lay_out_in<true, true, true> : &LineBreaker::lay_out_in<true, true, false>)
+                             : (trim_starts ? &LineBreaker::lay_out_in<false, true, true> : &LineBreaker::lay_out_in<false, true, false>))
 {
     for (int b = 0; b < 256; b++)
         quick_widths[b] = utf8 && b >= 0xC0 ? NO_WIDTH_FITS : widths[b];
@@ -70,10 +71,14 @@ LineBreaker::LineBreaker(const unsigned short* widths, int max_width, int encodi
 
 void LineBreaker::lay_out(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent)
 {
-    if (utf8)
-        lay_out_in<true, false>(bytes, begin, end, indent);
+    if (utf8 && trim_starts)
+        lay_out_in<true, false, true>(bytes, begin, end, indent);
+    else if (utf8)
+        lay_out_in<true, false, false>(bytes, begin, end, indent);
+    else if (trim_starts)
+        lay_out_in<false, false, true>(bytes, begin, end, indent);
     else
-        lay_out_in<false, false>(bytes, begin, end, indent);
+        lay_out_in<false, false, false>(bytes, begin, end, indent);
 }
 
 void LineBreaker::lay_out_joined(const unsigned char* bytes, const TextSpan* spans, int count, bool indent)
@@ -93,7 +98,7 @@ void LineBreaker::lay_out_joined(const unsigned char* bytes, const TextSpan* spa
 // In a joined paragraph the runs of one-byte characters stop at each joint, the end of the span
 // being laid out, and the joint is taken as one blank whose bytes reach to the next span. The last
 // span ends where the text does, so its end is never taken for a joint.
-template <bool UTF8, bool JOINED>
+template <bool UTF8, bool JOINED, bool TRIM>
 void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent)
 {
     // In a joined paragraph `end` is the end of the span being laid out, where its joint begins,
@@ -148,25 +153,25 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
 
     uint32_t i = begin;
     while (i < end || (JOINED && span != last_span)) {
-        if (trimming) {
+        if (TRIM && trimming) {
             uint32_t used = 1;
-            unsigned int c = SPACE;
-            if (JOINED && i == end) {
+            unsigned int c = bytes[i];
+            if (UTF8 && c >= 0xC0) {
+                c = decode(bytes, i, end, &used);
+                // A code 0 ends its span's text: the joint after it is dropped as its blank would be.
+                if (JOINED && c == 0 && span != last_span) {
+                    c = SPACE;
+                    used = (++span)->begin - i;
+                    end = span->end;
+                }
+            } else if (JOINED && i == end) {
+                c = SPACE;
                 used = (++span)->begin - i;
                 end = span->end;
-            } else {
-                c = bytes[i];
-                if (UTF8 && c >= 0xC0)
-                    c = decode(bytes, i, end, &used);
             }
             if (c == SPACE) {
                 i += used;
                 line.first = i;
-                continue;
-            }
-            // A code 0 ends its span's text: a joint may follow, whose blank is dropped too.
-            if (JOINED && c == 0 && span != last_span) {
-                end = i;
                 continue;
             }
             trimming = false;
@@ -204,7 +209,8 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
                     if (run > i || !(after_space || line.empty)) {
                         break_at = static_cast<uint32_t>(run);
                         after_break = break_at + 1;
-                        span_after_break = span;
+                        if (TRIM)
+                            span_after_break = span;
                         room_after_break = room_after_space;
                         count_after_break = line.count + static_cast<int>(run - i) + 1;
                     }
@@ -223,7 +229,8 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
                     line.count++;
                     break_at = i;
                     after_break = (++span)->begin;
-                    span_after_break = span;
+                    if (TRIM)
+                        span_after_break = span;
                     end = span->end;
                     room_after_break = line.room;
                     count_after_break = line.count;
@@ -239,25 +246,24 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
             line.end_at(index, i, UTF8, false, i, max_width);
             break_at = NO_BREAK;
         }
-        // A joint is one blank whose bytes reach to the next span. No UTF-8 sequence runs over
-        // it: one cut short by the span's end is decoded from the bytes before the joint.
-        unsigned int c;
+        // A joint is one blank whose bytes (blanks, a carriage return, the line feed: never the
+        // first byte of a UTF-8 sequence) reach to the next span. No UTF-8 sequence runs over it:
+        // one cut short by the span's end is decoded from the bytes before the joint. A code 0
+        // ends its span's text: the rest of the span goes with the joint after it.
+        unsigned int c = bytes[i];
         uint32_t used = 1;
+        if (UTF8 && c >= 0xC0) {
+            c = decode(bytes, i, end, &used);
+            if (c == 0) {
+                end = i;
+                if (!JOINED || span == last_span)
+                    break;
+            }
+        }
         if (JOINED && i == end) {
             c = SPACE;
             used = (++span)->begin - i;
             end = span->end;
-        } else {
-            c = bytes[i];
-            if (UTF8 && c >= 0xC0) {
-                c = decode(bytes, i, end, &used);
-                if (c == 0) {
-                    end = i;
-                    if (JOINED && span != last_span)
-                        continue;
-                    break;
-                }
-            }
         }
         const int w = width[c];
         // A space that a malformed sequence stands for is a space like any other, however many
@@ -266,7 +272,8 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
         if (space && !after_space && !line.empty) {
             break_at = i;
             after_break = i + used;
-            span_after_break = span;
+            if (TRIM)
+                span_after_break = span;
         }
         // Whether the character is placed on a line rather than dropped or set alone on one.
         bool placed = true;
@@ -278,7 +285,7 @@ void LineBreaker::lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_
                 line.end_at(index, break_at, UTF8, true, after_break, max_width);
                 break_at = NO_BREAK;
                 // The next line is laid out afresh from the break, without the blanks after it.
-                if (trim_starts) {
+                if (TRIM) {
                     i = after_break;
                     span = span_after_break;
                     if (JOINED)

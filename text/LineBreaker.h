@@ -28,7 +28,7 @@ public:
     void lay_out_joined(const unsigned char* bytes, const TextSpan* spans, int count, bool indent);
 
 private:
-    template <bool UTF8, bool JOINED>
+    template <bool UTF8, bool JOINED, bool TRIM>
     void lay_out_in(const unsigned char* bytes, uint32_t begin, uint32_t end, bool indent);
 
     const unsigned short* widths;
