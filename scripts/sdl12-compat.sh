@@ -23,8 +23,9 @@ if [ ! -f "$root/.complete" ]; then
 fi
 [ -e "$libdir/libSDL-1.2.so.0" ] || { echo "sdl12-compat: no libSDL-1.2.so.0 in $libdir" >&2; exit 1; }
 
-# The programs must really load sdl12-compat: it is the library that brings SDL 2 along.
-LD_LIBRARY_PATH="$libdir:$sdl2dir" ldd "$build/vellum" | grep -q "$libdir/libSDL-1.2.so.0" \
+# The programs must really load sdl12-compat: it is the library that brings SDL 2 along. grep reads
+# all of ldd's output (no -q), so that ldd is never cut off by a closed pipe, which pipefail would count.
+LD_LIBRARY_PATH="$libdir:$sdl2dir" ldd "$build/vellum" | grep "$libdir/libSDL-1.2.so.0" >/dev/null \
   || { echo "sdl12-compat: $build/vellum does not load $libdir/libSDL-1.2.so.0" >&2; exit 1; }
 
 export LD_LIBRARY_PATH="$libdir:$sdl2dir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
