@@ -16,7 +16,6 @@ public:
     // The encoding chosen by hand for this file, now or earlier (A switches it): the one it is read
     // in, whatever is found.
     void choose_encoding(int value);
-    bool is_encoding_chosen() const { return chosen; }
     // Finds the file's encoding from its first bytes, once, and takes it unless one was chosen by
     // hand; the hint shows it. Does nothing for a folder.
     void find_encoding();
