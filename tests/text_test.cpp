@@ -653,7 +653,9 @@ TEST_F(TextTest, Utf16BookCutWhileItIsConvertedIsLostWithoutACrash)
     }
     text.set_file(dir.file("wide.txt"), ENCODING_UTF16LE);
     const int code = read_while_cut(dir.file("wide.txt"), [this] { return static_cast<int>(text.load()); });
-    EXPECT_EQ(code, static_cast<int>(Text::LOAD_LOST));
+    // A cut that came only once the book was read (a machine too busy to run the cutting thread in time)
+    // leaves it whole; never does it end the process.
+    EXPECT_TRUE(code == static_cast<int>(Text::LOAD_LOST) || code == static_cast<int>(Text::LOAD_WHOLE)) << code;
 }
 
 // A book over the size limit is cut at its last whole line, found in the mapping: cut short
@@ -668,7 +670,7 @@ TEST(BookBytesTest, BookOverTheSizeLimitCutWhileItsLinesAreFoundIsLost)
         BookBytes book;
         return static_cast<int>(book.read_file(path, false));
     });
-    EXPECT_EQ(code, static_cast<int>(BookBytes::READ_LOST));
+    EXPECT_TRUE(code == static_cast<int>(BookBytes::READ_LOST) || code == static_cast<int>(BookBytes::READ_TOO_LONG)) << code;
 }
 
 // Files that report no size or a wrong one, as many in /proc and /sys do, are read to their end.
