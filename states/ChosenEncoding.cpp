@@ -2,6 +2,7 @@
 
 #include "core/Shared.h"
 #include "data/BookChoices.h"
+#include "gui/FileWidget.h"
 #include "text/Text.h"
 
 namespace chosen_encoding {
@@ -19,6 +20,13 @@ int of(const std::string& path)
 {
     BookChoices* kept = choices();
     return kept ? kept->encoding(path) : BookChoices::NO_ENCODING;
+}
+
+void apply(FileWidget* entry, const std::string& path)
+{
+    const int chosen = of(path);
+    if (chosen != BookChoices::NO_ENCODING)
+        entry->choose_encoding(chosen);
 }
 
 bool remember(const std::string& path, int encoding)

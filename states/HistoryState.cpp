@@ -11,7 +11,6 @@
 #include "gui/HistoryWidget.h"
 #include "gui/SeparatorWidget.h"
 #include "gui/TextWidget.h"
-#include "data/BookChoices.h"
 #include "states/ChosenEncoding.h"
 #include "states/FoundEncoding.h"
 #include "states/Saying.h"
@@ -55,9 +54,7 @@ void HistoryState::refresh()
         std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
         Bitmap* icon = shows_text_icon(name) ? GuiSkin::get_icon_text() : GuiSkin::get_icon_binary();
         HistoryWidget* entry = new HistoryWidget(folder, name, icon, shared::history->get_item_percent(i));
-        const int chosen = chosen_encoding::of(path);
-        if (chosen != BookChoices::NO_ENCODING)
-            entry->choose_encoding(chosen);
+        chosen_encoding::apply(entry, path);
         gui->add_widget(entry);
         paths.push_back(path);
     }

@@ -8,14 +8,12 @@
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "gui/Gui.h"
-#include "gui/TextWidget.h"
 #include "states/PlaceWords.h"
 #include "states/ReaderPanel.h"
 #include "states/Saying.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
-#include <cstring>
 
 PlacesState::PlacesState(Kind kind)
     : ReaderListScreen(reader_panel::LIST_X, reader_panel::TITLED_LIST_Y, reader_panel::LIST_WIDTH,
@@ -36,19 +34,13 @@ void PlacesState::refresh()
     gui->clear();
     const int height = shared::text_font->get_height();
     for (size_t i = 0; i < places.size(); i++) {
-        const std::string text = place_words::describe(renderer, height, places[i]);
-        char* copy = new char[text.size() + 1];
-        std::memcpy(copy, text.c_str(), text.size() + 1);
-        gui->add_widget(new TextWidget(copy, true, false, true));
+        gui->add_widget(reader_panel::entry(place_words::describe(renderer, height, places[i]), true, false));
     }
     if (places.empty()) {
         // Said over as many lines as it takes, never cut by the panel.
         const std::vector<std::string> lines = reader_panel::wrapped(Translation::get(kind == CHAPTERS ? TR_NO_CHAPTERS : TR_NO_BOOKMARKS));
-        for (size_t i = 0; i < lines.size(); i++) {
-            char* copy = new char[lines[i].size() + 1];
-            std::memcpy(copy, lines[i].c_str(), lines[i].size() + 1);
-            gui->add_widget(new TextWidget(copy, false, true, true));
-        }
+        for (size_t i = 0; i < lines.size(); i++)
+            gui->add_widget(reader_panel::entry(lines[i], false, true));
         help = Translation::get(TR_BACK_HELP);
     } else {
         help = Translation::get(kind == CHAPTERS ? TR_CHAPTERS_HELP : TR_BOOKMARKS_HELP);

@@ -9,7 +9,6 @@
 #include "graphics/Encoding.h"
 #include "graphics/EncodingGuess.h"
 #include "gui/Gui.h"
-#include "gui/TextWidget.h"
 #include "states/BookRelayout.h"
 #include "states/ReaderPanel.h"
 #include "states/ReaderState.h"
@@ -18,18 +17,6 @@
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
-#include <cstring>
-
-namespace {
-
-char* copy_of(const std::string& text)
-{
-    char* copy = new char[text.size() + 1];
-    std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
-}
-
-}
 
 ReaderMenuState::ReaderMenuState()
     : ReaderListScreen(reader_panel::LIST_X, reader_panel::UNTITLED_LIST_Y, reader_panel::LIST_WIDTH,
@@ -80,7 +67,7 @@ void ReaderMenuState::refresh()
     for (int i = 0; i < READER_MENU_SIZE; i++) {
         if (!can_act(READER_MENU[i].action))
             continue;
-        gui->add_widget(new TextWidget(copy_of(text_of(READER_MENU[i])), true, true, true));
+        gui->add_widget(reader_panel::entry(text_of(READER_MENU[i]), true, true));
         actions.push_back(READER_MENU[i].action);
     }
     help = Translation::get(TR_READER_MENU_HELP);

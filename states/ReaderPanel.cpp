@@ -3,7 +3,10 @@
 #include "core/Shared.h"
 #include "graphics/BitmapFont.h"
 #include "gui/GuiSkin.h"
+#include "gui/TextWidget.h"
 #include "text/Text.h"
+
+#include <cstring>
 
 namespace reader_panel {
 
@@ -44,6 +47,13 @@ std::vector<std::string> wrapped(const std::string& text)
     if (!line.empty() || lines.empty())
         lines.push_back(line);
     return lines;
+}
+
+Widget* entry(const std::string& text, bool selectable, bool centred)
+{
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return new TextWidget(copy, selectable, centred, true);
 }
 
 void draw_title(SDL_Surface* target, const char* title)

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class Widget;
+
 // The panel that the reader's menus are drawn on, in the skin's colours over the page of the book, so
 // that the reader still sees where they are.
 namespace reader_panel {
@@ -29,5 +31,7 @@ void draw_title(SDL_Surface* target, const char* title);
 // The UTF-8 `text` cut into lines at its blanks so that each is at most LIST_WIDTH wide in the skin's
 // big font; a word wider than that is a line of its own.
 std::vector<std::string> wrapped(const std::string& text);
+// A list entry of the panel that holds a copy of `text`.
+Widget* entry(const std::string& text, bool selectable, bool centred);
 
 }

@@ -16,7 +16,6 @@
 #include "gui/FileWidget.h"
 #include "gui/Gui.h"
 #include "gui/GuiSkin.h"
-#include "data/BookChoices.h"
 #include "states/ChosenEncoding.h"
 #include "states/FolderListing.h"
 #include "states/Saying.h"
@@ -106,9 +105,7 @@ void SelectorState::rescan()
         if (!is_text_name(name) && filter)
             continue;
         FileWidget* entry = new FileWidget(folder, name, false, is_text_name(name) ? GuiSkin::get_icon_text() : GuiSkin::get_icon_binary());
-        const int chosen = chosen_encoding::of(entry->get_full_name());
-        if (chosen != BookChoices::NO_ENCODING)
-            entry->choose_encoding(chosen);
+        chosen_encoding::apply(entry, entry->get_full_name());
         gui->add_widget(entry);
     }
     found_encoding::find_for_selected(gui, 0);
