@@ -1,5 +1,6 @@
-// chapters: the headings the reader finds in a book, one per line with its byte offset, and their
-// count; for measuring the heading finder on real books.
+// chapters: the headings the reader finds in a book, one per line with its byte offset and its title
+// as the list shows it (a part's with "#"), and their count; for measuring the heading finder on
+// real books.
 //   chapters [--latin1] BOOK
 #include "text/HeadingFinder.h"
 
@@ -41,10 +42,8 @@ int main(int argc, char** argv)
         begin = feed + 1;
     }
     finder.finish();
-    for (uint32_t offset : finder.found()) {
-        const size_t end = book.find_first_of("\r\n", offset);
-        std::printf("%10u  %s\n", offset, book.substr(offset, end - offset).c_str());
-    }
+    for (const Heading& heading : finder.found())
+        std::printf("%10u %s %s\n", heading.offset, heading.part ? "#" : " ", heading.title.c_str());
     std::printf("%zu headings\n", finder.found().size());
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Conversion of UTF-8 and ISO 8859-1 bytes into zero-terminated 16-bit character strings, and
 // the lengths of UTF-8 sequences, for cutting a text between two characters. Every returned string
@@ -37,4 +38,7 @@ unsigned short utf8_decode_one(const unsigned char* text, int available, int* us
 // past it. A sequence cut short by the terminator stops before it; at the terminator
 // itself it returns 0 and leaves `text` where it is.
 unsigned short utf8_next(const char*& text);
+
+// Appends the UTF-8 bytes of a 16-bit code.
+void utf8_append(std::string& out, unsigned int c);
 }

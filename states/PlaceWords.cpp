@@ -1,5 +1,6 @@
 #include "states/PlaceWords.h"
 
+#include "graphics/Unicode.h"
 #include "text/LineInfo.h"
 #include "text/PlainTextRenderer.h"
 
@@ -9,20 +10,6 @@
 namespace place_words {
 
 namespace {
-
-void append_utf8(std::string& out, unsigned int c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Characters that draw nothing would only make a line look empty.
 bool shown(unsigned int c)
@@ -57,7 +44,7 @@ std::string of(const LineInfo* line, int most_characters)
         }
         if (c == ' ' && taken > 0 && line->get_char(i - 1) != ' ')
             word_end = out.size();
-        append_utf8(out, c);
+        util::utf8_append(out, c);
         taken++;
     }
     if (cut) {

@@ -8,6 +8,8 @@
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
 #include "gui/Gui.h"
+#include "gui/GuiSkin.h"
+#include "gui/TextWidget.h"
 #include "states/PlaceWords.h"
 #include "states/ReaderPanel.h"
 #include "states/Saying.h"
@@ -29,13 +31,12 @@ void PlacesState::draw_header(SDL_Surface* target)
 
 void PlacesState::refresh()
 {
-    PlainTextRenderer& renderer = *shared::plain_text_renderer;
-    places = kind == CHAPTERS ? renderer.heading_offsets() : shared::bookmarks->of(shared::text->get_filename_string());
     gui->clear();
-    const int height = shared::text_font->get_height();
-    for (size_t i = 0; i < places.size(); i++) {
-        gui->add_widget(reader_panel::entry(place_words::describe(renderer, height, places[i]), true, false));
-    }
+    gui->set_paging(true);
+    if (kind == CHAPTERS)
+        list_chapters();
+    else
+        list_bookmarks();
     if (places.empty()) {
         // Said over as many lines as it takes, never cut by the panel.
         const std::vector<std::string> lines = reader_panel::wrapped(Translation::get(kind == CHAPTERS ? TR_NO_CHAPTERS : TR_NO_BOOKMARKS));
@@ -45,6 +46,43 @@ void PlacesState::refresh()
     } else {
         help = Translation::get(kind == CHAPTERS ? TR_CHAPTERS_HELP : TR_BOOKMARKS_HELP);
     }
+}
+
+// Each chapter by its per cent and title, a part's chapters set in under it; the list opens on
+// the chapter that holds the top of the page, marked.
+void PlacesState::list_chapters()
+{
+    PlainTextRenderer& renderer = *shared::plain_text_renderer;
+    const std::vector<Heading>& headings = renderer.get_headings();
+    const int height = shared::text_font->get_height();
+    const uint32_t here = renderer.top_offset();
+    places.clear();
+    int current = -1;
+    bool in_part = false;
+    for (size_t i = 0; i < headings.size(); i++) {
+        const Heading& heading = headings[i];
+        places.push_back(heading.offset);
+        if (heading.offset <= here)
+            current = static_cast<int>(i);
+        in_part = in_part || heading.part;
+        const std::string title = heading.title.empty() ? place_words::of(renderer.get_line(renderer.line_of_offset(heading.offset)), 80) : heading.title;
+        const std::string text = place_words::percent(place_words::percent_of_line(renderer, height, renderer.line_of_offset(heading.offset)))
+            + (in_part && !heading.part ? "     " : "  ") + title;
+        gui->add_widget(reader_panel::fitted_entry(text));
+    }
+    if (current >= 0) {
+        static_cast<TextWidget*>(gui->get_widget(current))->set_mark(GuiSkin::get_check_on());
+        gui->set_selected(current);
+    }
+}
+
+void PlacesState::list_bookmarks()
+{
+    PlainTextRenderer& renderer = *shared::plain_text_renderer;
+    places = shared::bookmarks->of(shared::text->get_filename_string());
+    const int height = shared::text_font->get_height();
+    for (size_t i = 0; i < places.size(); i++)
+        gui->add_widget(reader_panel::entry(place_words::describe(renderer, height, places[i]), true, false));
 }
 
 void PlacesState::on_button_down(int button)

@@ -2,6 +2,7 @@
 
 #include "core/Shared.h"
 #include "graphics/BitmapFont.h"
+#include "graphics/Unicode.h"
 #include "gui/GuiSkin.h"
 #include "gui/TextWidget.h"
 #include "text/Text.h"
@@ -54,6 +55,31 @@ Widget* entry(const std::string& text, bool selectable, bool centred)
     char* copy = new char[text.size() + 1];
     std::memcpy(copy, text.c_str(), text.size() + 1);
     return new TextWidget(copy, selectable, centred, true);
+}
+
+Widget* fitted_entry(const std::string& text)
+{
+    const BitmapFont* font = GuiSkin::get_big_font();
+    // The row less the scroll arrows, the entry's margin and a mark with its gap.
+    const int width = LIST_WIDTH - GuiSkin::get_arrow_up()->w() - 2 - 4 - GuiSkin::get_check_on()->w() - 2;
+    if (font->get_width_utf8(text.c_str()) <= width)
+        return entry(text, true, false);
+    const char* ellipsis = font->get_width_unicode(0x2026) > 0 ? "\xE2\x80\xA6" : "...";
+    const int room = width - font->get_width_utf8(ellipsis);
+    const char* at = text.c_str();
+    int used = 0;
+    for (;;) {
+        const char* next = at;
+        const unsigned short c = util::utf8_next(next);
+        used += font->get_width_unicode(c);
+        if (c == 0 || used > room)
+            break;
+        at = next;
+    }
+    std::string cut = text.substr(0, at - text.c_str());
+    while (!cut.empty() && cut[cut.size() - 1] == ' ')
+        cut.erase(cut.size() - 1);
+    return entry(cut + ellipsis, true, false);
 }
 
 void draw_title(SDL_Surface* target, const char* title)

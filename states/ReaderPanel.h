@@ -33,5 +33,8 @@ void draw_title(SDL_Surface* target, const char* title);
 std::vector<std::string> wrapped(const std::string& text);
 // A list entry of the panel that holds a copy of `text`.
 Widget* entry(const std::string& text, bool selectable, bool centred);
+// A selectable entry of a list that may scroll and may mark an entry: `text` is cut with an
+// ellipsis where it would run past the row.
+Widget* fitted_entry(const std::string& text);
 
 }

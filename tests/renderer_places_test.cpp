@@ -40,6 +40,14 @@ protected:
         renderer.add_book(book, encoding);
     }
 
+    std::vector<uint32_t> heading_offsets()
+    {
+        std::vector<uint32_t> offsets;
+        for (const Heading& heading : renderer.get_headings())
+            offsets.push_back(heading.offset);
+        return offsets;
+    }
+
     fixture::SdlVideo video;
     TempDir dir;
     BitmapFont font;
@@ -127,10 +135,14 @@ TEST_F(RendererPlacesTest, AnEmptyOrShortBookStaysAtItsStart)
 
 TEST_F(RendererPlacesTest, TheLayoutNotesTheHeadingsItMeets)
 {
-    const std::string text = "THE BOOK\n\nA tale.\n\nCHAPTER I\n\nIt was cold.\n\nCHAPTER II\n\nIt was warm.\n";
+    std::string cold;
+    for (int i = 0; i < 60; i++)
+        cold += "It was cold.\n";
+    const std::string text = "THE BOOK\n\nA tale.\n\nCHAPTER I\n\n" + cold + "\nCHAPTER II\n\nIt was warm.\n";
+    const uint32_t second = static_cast<uint32_t>(text.find("CHAPTER II"));
     lay_out(text, 320);
-    EXPECT_EQ(renderer.heading_offsets(), (std::vector<uint32_t> { 0, 19, 44 }));
-    EXPECT_EQ(renderer.line_of_offset(44), 8);
+    EXPECT_EQ(heading_offsets(), (std::vector<uint32_t> { 0, 19, second }));
+    EXPECT_EQ(renderer.line_of_offset(second), 67);
 
     // Given line by line, the same.
     renderer.reset();
@@ -139,24 +151,33 @@ TEST_F(RendererPlacesTest, TheLayoutNotesTheHeadingsItMeets)
         renderer.add_line(text.substr(begin, feed - begin), ENCODING_LATIN1);
     renderer.add_line(text.substr(begin), ENCODING_LATIN1);
     // Lines given one by one are kept without their line feeds.
-    EXPECT_EQ(renderer.heading_offsets(), (std::vector<uint32_t> { 0, 15, 36 }));
+    EXPECT_EQ(heading_offsets(), (std::vector<uint32_t> { 0, 15, second - 67 }));
 
     lay_out("Capítulo primero\n\nEra de noche.\n", 320, ENCODING_UTF8);
-    EXPECT_EQ(renderer.heading_offsets(), (std::vector<uint32_t> { 0 }));
+    EXPECT_EQ(heading_offsets(), (std::vector<uint32_t> { 0 }));
+    EXPECT_EQ(renderer.get_headings()[0].title, "Capítulo primero");
     lay_out("Only prose here.\n", 320);
-    EXPECT_TRUE(renderer.heading_offsets().empty());
+    EXPECT_TRUE(renderer.get_headings().empty());
     renderer.reset();
-    EXPECT_TRUE(renderer.heading_offsets().empty());
+    EXPECT_TRUE(renderer.get_headings().empty());
 }
 
-TEST_F(RendererPlacesTest, HeadingsAreFoundInABookWhoseLinesAreJoined)
+// A wrapped book of three chapters at 40 columns, each heading between blank lines, the second
+// with its title over two lines; `title_lines` gets where the title's lines begin.
+std::string wrapped_book(std::vector<uint32_t>& headings, std::vector<uint32_t>& title_lines)
 {
-    // Wrapped at 40 columns: paragraphs of several lines, each chapter's heading between blank lines.
     std::string text = "THE BOOK\n\nA tale.\n";
-    std::vector<uint32_t> headings = { 0 };
+    headings = { 0 };
     for (int chapter = 1; chapter <= 3; chapter++) {
         headings.push_back(static_cast<uint32_t>(text.size() + 2));
-        text += "\n\nCHAPTER " + std::string(chapter, 'I') + "\n\n";
+        text += "\n\nCHAPTER " + std::string(chapter, 'I') + ".\n";
+        if (chapter == 2) {
+            title_lines = { static_cast<uint32_t>(text.size()) };
+            text += "IN WHICH THE KEEPER\n";
+            title_lines.push_back(static_cast<uint32_t>(text.size()));
+            text += "LIGHTS THE LAMP\n";
+        }
+        text += "\n";
         for (int paragraph = 0; paragraph < 6; paragraph++) {
             std::string line;
             for (int w = 0; w < 30; w++) {
@@ -170,13 +191,47 @@ TEST_F(RendererPlacesTest, HeadingsAreFoundInABookWhoseLinesAreJoined)
             text += line + ".\n\n";
         }
     }
+    return text;
+}
+
+TEST_F(RendererPlacesTest, HeadingsAreFoundInABookWhoseLinesAreJoined)
+{
+    std::vector<uint32_t> headings;
+    std::vector<uint32_t> title_lines;
+    const std::string text = wrapped_book(headings, title_lines);
     lay_out(text, 320);
-    EXPECT_EQ(renderer.heading_offsets(), headings);
+    EXPECT_EQ(heading_offsets(), headings);
     const int lines_as_written = renderer.get_line_count();
     options.set_join_paragraphs(true);
     lay_out(text, 320);
     ASSERT_GT(renderer.get_wrap_width(), 0);
     EXPECT_LT(renderer.get_line_count(), lines_as_written) << "the lines are joined";
-    EXPECT_EQ(renderer.heading_offsets(), headings);
+    EXPECT_EQ(heading_offsets(), headings);
+    EXPECT_EQ(renderer.get_headings()[2].title, "CHAPTER II. IN WHICH THE KEEPER LIGHTS THE LAMP");
+}
+
+// With lines joined, justified and indented, a heading's lines stay lines of their own: each begins
+// a laid-out line, none is indented or stretched, while the paragraphs are.
+TEST_F(RendererPlacesTest, AHeadingsLinesAreNeitherJoinedNorIndentedNorJustified)
+{
+    std::vector<uint32_t> headings;
+    std::vector<uint32_t> title_lines;
+    const std::string text = wrapped_book(headings, title_lines);
+    options.set_join_paragraphs(true);
+    options.set_justify(true);
+    options.set_indent(true);
+    lay_out(text, 600);
+    std::vector<uint32_t> heading_lines = title_lines;
+    heading_lines.push_back(headings[2]);
+    for (uint32_t begin : heading_lines) {
+        const int line = renderer.line_of_offset(begin);
+        const LineInfo* info = renderer.get_line(line);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(renderer.line_of_offset(begin - 1), line - 1) << "a laid-out line begins at " << begin;
+        EXPECT_NE(info->get_char(0), ' ') << "not indented: " << begin;
+        EXPECT_FALSE(info->is_justifiable()) << begin;
+    }
+    const LineInfo* paragraph = renderer.get_line(renderer.line_of_offset(headings[2]) + 4);
+    EXPECT_EQ(paragraph->get_char(0), ' ') << "paragraphs are indented";
 }
 

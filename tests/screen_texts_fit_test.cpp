@@ -101,8 +101,8 @@ TEST(ScreenTextsFit, HelpLinesNameExactlyTheButtonsThatAct)
     } helps[] = {
         { TR_READER_MENU_HELP, { "\xE2\x86\x91\xE2\x86\x93", "{B}", "{X}", "{S}" } },
         { TR_GO_TO_HELP, { "\xE2\x86\x90\xE2\x86\x92", "{L}", "{R}", "{B}", "{X}" } },
-        { TR_CHAPTERS_HELP, { "\xE2\x86\x91\xE2\x86\x93", "{B}", "{X}" } },
-        { TR_BOOKMARKS_HELP, { "\xE2\x86\x91\xE2\x86\x93", "{A}", "{B}", "{X}" } },
+        { TR_CHAPTERS_HELP, { "\xE2\x86\x91\xE2\x86\x93", "{L}", "{R}", "{B}", "{X}" } },
+        { TR_BOOKMARKS_HELP, { "\xE2\x86\x91\xE2\x86\x93", "{L}", "{R}", "{A}", "{B}", "{X}" } },
         { TR_BACK_HELP, { "{X}" } },
     };
     const std::vector<std::string> every { "\xE2\x86\x91\xE2\x86\x93", "\xE2\x86\x90\xE2\x86\x92", "{A}", "{B}",

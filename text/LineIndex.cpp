@@ -41,3 +41,11 @@ void LineIndex::add_run()
     next = runs.back();
     left = LINES_PER_RUN;
 }
+
+void LineIndex::unjustify_from(int first)
+{
+    for (int k = first; k < lines; k++) {
+        LineEntry& entry = runs[k / LINES_PER_RUN][k % LINES_PER_RUN];
+        entry.end_and_justifiable &= ~(static_cast<uint32_t>(1) << 31);
+    }
+}

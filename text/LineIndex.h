@@ -39,6 +39,8 @@ public:
     }
     const LineEntry& at(int index) const { return runs[index / LINES_PER_RUN][index % LINES_PER_RUN]; }
     int count() const { return lines; }
+    // Lines [first, count()) are never stretched to the full width.
+    void unjustify_from(int first);
     void clear();
 
 private:

@@ -216,6 +216,8 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
         joining = joins_paragraphs() ? wrapping : wrap_rule::Wrapping();
     }
     Paragraphs to_renderer(*this, breaker);
+    HeldLines held;
+    held.count = 0;
     ParagraphJoiner joiner(text.data(), encoding == ENCODING_UTF8, joining, to_renderer, paragraph_spans);
     // Zero bytes are looked for a few kilobytes ahead rather than line by line: no zero byte lies
     // between the line's beginning and zero_bound, a zero byte's place or the end of the search.
@@ -243,14 +245,21 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
                 }
                 has_zero = zero_bound < end;
             }
-            joiner.add_line(static_cast<uint32_t>(begin), static_cast<uint32_t>(end), has_zero);
+            // The finder holds the lines that may be a heading's until it knows: a heading's lines
+            // are never joined.
+            const bool holds = headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
+            if (holds || held.count > 0)
+                hold_line(joiner, breaker, held, begin, end, has_zero, holds);
+            else
+                joiner.add_line(static_cast<uint32_t>(begin), static_cast<uint32_t>(end), has_zero);
         } else {
             headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
             lay_out_source_line(breaker, begin, end);
         }
         if (!feed) {
-            joiner.finish();
             headings.finish();
+            release_held(joiner, breaker, held, NOT_HELD);
+            joiner.finish();
             return;
         }
         begin = end + 1;
@@ -258,27 +267,61 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
     }
 }
 
-void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end)
+void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end, bool as_heading)
 {
     const char* bytes = reinterpret_cast<const char*>(text.data());
     const void* zero = end > begin ? std::memchr(bytes + begin, 0, end - begin) : NULL;
     const size_t text_end = zero ? static_cast<const char*>(zero) - bytes : end;
-    const bool indent = layout.indent && end - begin >= 2 && bytes[begin] != ' ';
+    const bool indent = layout.indent && !as_heading && end - begin >= 2 && bytes[begin] != ' ';
+    const int first = index.count();
     breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text_end), indent);
+    if (as_heading)
+        index.unjustify_from(first);
+}
+
+void PlainTextRenderer::hold_line(ParagraphJoiner& joiner, LineBreaker& breaker, HeldLines& held, size_t begin,
+    size_t end, bool has_zero, bool holds)
+{
+    release_held(joiner, breaker, held, holds ? headings.held_from() : NOT_HELD);
+    if (!holds) {
+        joiner.add_line(static_cast<uint32_t>(begin), static_cast<uint32_t>(end), has_zero);
+        return;
+    }
+    if (held.count == HeldLines::MOST)
+        release_held(joiner, breaker, held, held.lines[1].begin);
+    HeldLines::Line& line = held.lines[held.count++];
+    line.begin = static_cast<uint32_t>(begin);
+    line.end = static_cast<uint32_t>(end);
+    line.has_zero = has_zero;
+}
+
+// The held lines that begin before `limit` are let go, in order: a heading's lines each as a
+// paragraph of its own, the others to the joiner.
+void PlainTextRenderer::release_held(ParagraphJoiner& joiner, LineBreaker& breaker, HeldLines& held, uint32_t limit)
+{
+    int released = 0;
+    for (; released < held.count && held.lines[released].begin < limit; released++) {
+        const HeldLines::Line& line = held.lines[released];
+        if (line.begin < headings.heading_lines_end()) {
+            joiner.finish();
+            lay_out_source_line(breaker, line.begin, line.end, true);
+        } else {
+            joiner.add_line(line.begin, line.end, line.has_zero);
+        }
+    }
+    for (int k = released; k < held.count; k++)
+        held.lines[k - released] = held.lines[k];
+    held.count -= released;
 }
 
 // A paragraph of one source line is laid out as any source line is; in a longer one each joint
 // is taken as one blank.
-// The heading finder sees a paragraph's first line; the lines that go on it are text, never a
-// heading, and cost it one step for the whole paragraph.
 inline void PlainTextRenderer::lay_out_paragraph(LineBreaker& breaker, const TextSpan* spans, int count)
 {
-    headings.line(text.data(), spans[0].begin, spans[0].end);
     if (count == 1) {
         lay_out_source_line(breaker, spans[0].begin, spans[0].end);
         return;
     }
-    headings.continued_line(spans[count - 1].end - spans[count - 1].begin);
     const bool indent = layout.indent && text.data()[spans[0].begin] != ' ';
     breaker.lay_out_joined(text.data(), spans, count, indent);
 }
@@ -492,7 +535,7 @@ int PlainTextRenderer::line_of_offset(uint32_t offset) const
     return low > 0 ? low - 1 : 0;
 }
 
-const std::vector<uint32_t>& PlainTextRenderer::heading_offsets()
+const std::vector<Heading>& PlainTextRenderer::get_headings()
 {
     // A document given line by line has no last line to end it; a heading on its last line counts.
     headings.finish();

@@ -53,8 +53,8 @@ public:
     void go_to_offset(uint32_t offset);
     // The laid-out line that holds byte `offset`: the last one that starts at or before it.
     int line_of_offset(uint32_t offset) const;
-    // Where the lines that look like chapter headings begin, in the document's bytes, in order.
-    const std::vector<uint32_t>& heading_offsets();
+    // The chapter headings met while laying the document out, in order.
+    const std::vector<Heading>& get_headings();
 
 private:
     class Paragraphs;
@@ -90,7 +90,23 @@ private:
 
     // Lays out the source lines in the kept bytes from `from` to their end.
     void lay_out_from(size_t from, int encoding);
-    void lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end);
+    // A heading's line is neither indented nor stretched to the full width.
+    void lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end, bool as_heading = false);
+    // Source lines of a book whose lines are joined, held while the heading finder holds them.
+    struct HeldLines {
+        struct Line {
+            uint32_t begin;
+            uint32_t end;
+            bool has_zero;
+        };
+        static const int MOST = 4;
+        Line lines[MOST];
+        int count;
+    };
+    static const uint32_t NOT_HELD = 0xFFFFFFFFu;
+    void hold_line(ParagraphJoiner& joiner, LineBreaker& breaker, HeldLines& held, size_t begin, size_t end,
+        bool has_zero, bool holds);
+    void release_held(ParagraphJoiner& joiner, LineBreaker& breaker, HeldLines& held, uint32_t limit);
     void lay_out_paragraph(LineBreaker& breaker, const TextSpan* spans, int count);
     // Works out the whole lines a page holds, from the page height and the font's line height,
     // and how far the page scrolls.

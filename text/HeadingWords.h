@@ -1,0 +1,57 @@
+#pragma once
+
+// The heading words of every language of the heading tables, looked up by their capitals; and the
+// first three letters of those words and of the number words, so that most lines are ruled out
+// with one look-up.
+class HeadingWords {
+public:
+    // How a word may be used.
+    enum Use {
+        CHAPTER = 1, // begins a chapter's heading and wants a number: "Chapter", "Kapitel"
+        PART = 2,    // the same for what holds chapters: "Part", "Teil"
+        ALONE = 4,   // a heading by itself: "Prologue"
+        ARTICLE = 8  // may stand between such a word and an ordinal: "Book the First"
+    };
+
+    // The words are in capitals of ISO 8859-1 and no longer than this.
+    static const int LONGEST_WORD = 28;
+
+    static const HeadingWords& get();
+
+    // The uses of a word given in capitals of ISO 8859-1; 0 for a word not in the table.
+    int uses_of(const unsigned char* upper, int length) const;
+    // Whether a line whose first three bytes (in either encoding, in any case) are `text` may
+    // begin with a heading word or a number word.
+    bool may_begin(const unsigned char* text) const
+    {
+        const unsigned int k = key(text);
+        return (bits[k >> 3] >> (k & 7) & 1) != 0;
+    }
+
+private:
+    HeadingWords();
+    void add_word(const char* word, const char* end, int uses);
+    void add_beginning(const char* word, const char* end);
+    unsigned int key(const unsigned char* word) const
+    {
+        return (letters[word[0]] * 27u + letters[word[1]]) * 27u + letters[word[2]];
+    }
+    static unsigned int word_hash(const unsigned char* upper, int length);
+
+    static const unsigned int SLOTS = 512;
+    static const unsigned int BITS = 27 * 27 * 27;
+    static const int MOST_WORDS = 128;
+
+    struct Word {
+        unsigned char upper[LONGEST_WORD + 1];
+        int length;
+        int uses;
+    };
+
+    // A to Z as 1 to 26, small letters folded, anything else 0.
+    unsigned char letters[256];
+    unsigned char bits[BITS / 8 + 1];
+    short slots[SLOTS];
+    Word words[MOST_WORDS];
+    int word_count;
+};
