@@ -22,11 +22,15 @@ done
 # A book of about 2 MB, the button guide over and over, for the loading screen half way through.
 for i in $(seq 700); do cat "$work/books/button_guide.txt"; done > "$work/big_book.txt"
 
+# A real novel cut down to its chapters, for the chapter list.
+cp "$top/tests/fixtures/books/en_don_quixote_chapters.txt" "$work/chapters_book.txt"
+
 take() {
   local books="$1"
   echo "$books" > "$work/path.cfg"
   (cd "$work" && SDL_VIDEODRIVER=dummy "$build/tools/screenshots" --half-loaded "$work/big_book.txt" \
     --joined "$books/die_koenigin_am_fenster.txt" --characters "$books/latin_characters.txt" \
+    --chapters "$work/chapters_book.txt" \
     shots "$books/button_guide.txt" "${shots[@]}" >/dev/null)
 }
 export -f take

@@ -10,11 +10,13 @@
 #include "graphics/BitmapFont.h"
 #include "graphics/GlyphTable.h"
 #include "gui/Gui.h"
+#include "gui/GuiSkin.h"
 #include "gui/TextWidget.h"
 #include "states/GoToState.h"
 #include "states/PlaceWords.h"
 #include "states/PlacesState.h"
 #include "states/ReaderMenuState.h"
+#include "states/ReaderPanel.h"
 #include "states/ReaderState.h"
 #include "states/Saying.h"
 #include "support/ScreenFixture.h"
@@ -308,6 +310,56 @@ TEST_F(ReaderMenuTest, TheChapterListShowsEachChapterWithItsPerCentAndBGoesThere
     press(BUTTON_B);
     EXPECT_EQ(world.current_state(), STATE_READER);
     EXPECT_EQ(top(), offset_of("CHAPTER II"));
+}
+
+// A long book of forty chapters, each title too long for a row of the list and wrapped onto a second
+// line, read in chapter 25: the list opens there, marked, pages with L and R, repeats a held Down.
+TEST_F(ReaderMenuTest, TheChapterListOpensAtTheCurrentChapterPagesAndCutsLongTitles)
+{
+    std::string text;
+    for (int chapter = 1; chapter <= 40; chapter++) {
+        text += "CHAPTER " + std::to_string(chapter) + ". IN WHICH THE KEEPER OF THE HARBOUR LIGHT WRITES DOWN\n"
+            + "THE SHIPS OF DAY " + std::to_string(chapter) + "\n\n";
+        for (int i = 0; i < 40; i++)
+            text += "a line of chapter " + std::to_string(chapter) + "\n";
+        text += "\n";
+    }
+    world.write_file("long.txt", text);
+    shared::text->set_file("long.txt", 0);
+    shared::text->load();
+    shared::plain_text_renderer->go_to_offset(static_cast<uint32_t>(text.find("a line of chapter 25\n") + 100));
+    choose(READER_CHAPTERS);
+    ASSERT_EQ(chapters->get_places().size(), 40u);
+    const Gui* gui = chapters->get_gui();
+    EXPECT_EQ(gui->get_selected(), 24);
+    for (int i = 0; i < 40; i++) {
+        const TextWidget* entry = static_cast<const TextWidget*>(gui->get_widget(i));
+        EXPECT_EQ(entry->get_mark() != nullptr, i == 24) << "only the chapter read is marked";
+        const std::string shown = entry_text(chapters, i);
+        EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026") << shown;
+        EXPECT_LE(GuiSkin::get_big_font()->get_width_utf8(shown.c_str()), reader_panel::LIST_WIDTH) << shown;
+    }
+    EXPECT_NE(entry_text(chapters, 24).find("CHAPTER 25. IN WHICH"), std::string::npos);
+
+    press(BUTTON_R);
+    const int page = gui->get_selected() - 24;
+    EXPECT_GT(page, 3) << "R moves a screen down";
+    press(BUTTON_L);
+    EXPECT_EQ(gui->get_selected(), 24);
+    press(BUTTON_L);
+    EXPECT_EQ(gui->get_selected(), 24 - page);
+
+    ScreenWorld::set_ticks(5000);
+    ScreenWorld::push_pad_button(BUTTON_DOWN);
+    ScreenWorld::hold_pad(BUTTON_DOWN);
+    for (int pass = 0; pass < 10; pass++) {
+        world.run_passes(1);
+        ScreenWorld::advance_ticks(100);
+    }
+    ScreenWorld::release_all();
+    EXPECT_GT(gui->get_selected(), 24 - page + 3) << "a held Down repeats";
+    press(BUTTON_B);
+    EXPECT_EQ(world.current_state(), STATE_READER);
 }
 
 TEST_F(ReaderMenuTest, ABookWithoutChaptersOrBookmarksSaysSoAndOnlyXActs)

@@ -11,7 +11,7 @@ const uint32_t GROUP_GAP = 200;
 // A heading is at most this many lines: "PART ONE", "CHAPTER I" and a title.
 const int LONGEST_GROUP = 3;
 // Lines naming chapters closer together than this are the entries of a table of contents.
-const uint32_t LIST_GAP = 600;
+const uint32_t LIST_GAP = 400;
 const uint32_t NO_LINE = 0xFFFFFFFFu;
 // A heading's title goes on over at most this many more lines, and only from a first line at least
 // FULL_TITLE_LINE bytes long when the heading's own line holds a title: a shorter one was not
@@ -101,7 +101,7 @@ bool HeadingFinder::look_at(const unsigned char* bytes, uint32_t begin, uint32_t
             return false;
         }
         if (end - begin >= 3 && first >= 'A' && first <= 'Z' && bytes[begin + 1] >= 'a' && bytes[begin + 1] <= 'z'
-            && !HeadingWords::get().may_begin(bytes + begin)) {
+            && !HEADING_WORDS.may_begin(bytes + begin, end - begin)) {
             previous = PREVIOUS_SHORT_TEXT;
             return false;
         }

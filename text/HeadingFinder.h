@@ -38,20 +38,28 @@ public:
     // heading, since a wrapped book sets its headings apart with blank lines.
     bool line(const unsigned char* bytes, uint32_t begin, uint32_t end)
     {
-        if (previous == PREVIOUS_SHORT_TEXT && end > begin && bytes[begin] > ' ' && end - begin <= LONGEST_LINE)
+        // end - begin - 1 wraps round for an empty line.
+        if (previous == PREVIOUS_SHORT_TEXT && end - begin - 1 < LONGEST_LINE && bytes[begin] > ' ')
             return false;
-        if (previous != PREVIOUS_PENDING) {
-            if (end - begin > LONGEST_LINE) {
-                previous = PREVIOUS_LONG_TEXT;
-                return false;
-            }
-            if (end == begin && previous == PREVIOUS_SHORT_TEXT) {
-                previous = PREVIOUS_BLANK;
-                blank_run = 1;
-                return false;
-            }
+        if (end - begin > LONGEST_LINE && previous != PREVIOUS_PENDING) {
+            previous = PREVIOUS_LONG_TEXT;
+            return false;
+        }
+        if (end == begin && previous == PREVIOUS_SHORT_TEXT) {
+            previous = PREVIOUS_BLANK;
+            blank_run = 1;
+            return false;
         }
         return look_at(bytes, begin, end);
+    }
+    // A line that went on a paragraph of a book whose lines are joined, `length` bytes long, seen by
+    // the joiner first: it follows a line of text, so it is text too, and is never held.
+    void continued_line(uint32_t length)
+    {
+        if (length > LONGEST_LINE)
+            previous = PREVIOUS_LONG_TEXT;
+        else if (previous == PREVIOUS_LONG_TEXT)
+            previous = PREVIOUS_SHORT_TEXT;
     }
     // The book has ended: a heading on its last lines counts.
     void finish();

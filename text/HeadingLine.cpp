@@ -97,7 +97,7 @@ struct LineWord {
 
     // Written as a heading word is: "Chapter" or "CHAPTER", not "chapter".
     bool heading_case() const { return capitalised && (all_upper || rest_lower); }
-    int uses() const { return too_long ? 0 : HeadingWords::get().uses_of(upper, length); }
+    int uses() const { return too_long ? 0 : HEADING_WORDS.uses_of(upper, length); }
 };
 
 bool is_mark(unsigned int c)
@@ -412,7 +412,7 @@ HeadingLine HeadingLine::of(const unsigned char* text, size_t length, bool utf8,
     const bool small_second = length > second && text[second] >= 'a' && text[second] <= 'z';
     const bool other_forms = !keyword_only && !small_second;
     // Most words that begin a line are no word of the tables, and most lines are more than a word.
-    const bool listed = length >= 3 && HeadingWords::get().may_begin(text);
+    const bool listed = length >= 3 && HEADING_WORDS.may_begin(text, length);
     if (!listed && !other_forms)
         return none;
     size_t word_end = 0;

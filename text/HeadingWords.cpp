@@ -6,16 +6,6 @@
 
 namespace {
 
-// Folds a byte of either encoding towards its capital: ASCII and ISO 8859-1 small letters, and the
-// second byte of a UTF-8 small letter of ISO 8859-1. Other bytes it folds do no harm: the filter
-// may only let too much through.
-unsigned int fold(unsigned char b)
-{
-    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE) || (b >= 0xA0 && b <= 0xBE))
-        return b - 0x20u;
-    return b;
-}
-
 // Calls f(word, end) for each '|'-parted word of `list`.
 template <class F>
 void each_word(const char* list, F& f)
@@ -40,20 +30,22 @@ struct AddWord {
 
 }
 
-const HeadingWords& HeadingWords::get()
-{
-    static const HeadingWords words;
-    return words;
-}
+// A to Z as 1 to 26 in either case; any other byte, a letter above ASCII in either encoding too, is 0:
+// the first three letters of a word are a loose filter, which may only let too much through.
+const unsigned char HeadingWords::LETTERS[256] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 0, 0, 0, 0, 0,
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 0, 0, 0, 0, 0,
+};
+
+const HeadingWords HEADING_WORDS;
 
 HeadingWords::HeadingWords()
     : word_count(0)
 {
-    memset(bits, 0, sizeof bits);
-    for (unsigned int b = 0; b < 256; b++) {
-        const unsigned int c = fold(static_cast<unsigned char>(b));
-        letters[b] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 1 : 0);
-    }
+    memset(number_bits, 0, sizeof number_bits);
+    memset(word_bits, 0, sizeof word_bits);
     for (size_t i = 0; i < SLOTS; i++)
         slots[i] = 0;
     for (int k = 0; k < heading_languages::COUNT; k++) {
@@ -83,7 +75,7 @@ HeadingWords::HeadingWords()
 void HeadingWords::add_word(const char* word, const char* end, int uses)
 {
     if (uses != ARTICLE)
-        add_beginning(word, end);
+        add_beginning(word, end, uses != 0);
     if (uses == 0)
         return;
     const int length = static_cast<int>(end - word);
@@ -108,7 +100,7 @@ void HeadingWords::add_word(const char* word, const char* end, int uses)
 
 // The first three letters in ISO 8859-1 and in UTF-8, where every letter of the tables above ASCII
 // is a capital of ISO 8859-1, C0 to DE; a shorter word ends in what is no letter.
-void HeadingWords::add_beginning(const char* word, const char* end)
+void HeadingWords::add_beginning(const char* word, const char* end, bool heading_word)
 {
     unsigned char latin1[3] = { 0, 0, 0 };
     unsigned char utf8[3] = { 0, 0, 0 };
@@ -126,8 +118,21 @@ void HeadingWords::add_beginning(const char* word, const char* end)
         }
     }
     const unsigned int keys[] = { key(latin1), key(utf8) };
+    unsigned char* bits = heading_word ? word_bits : number_bits;
     for (int i = 0; i < 2; i++)
         bits[keys[i] >> 3] = static_cast<unsigned char>(bits[keys[i] >> 3] | 1u << (keys[i] & 7));
+}
+
+// The first word ends at a blank (a no-break space in a heading is looked at more closely later);
+// a number word is at most LONGEST_WORD bytes, its heading word three bytes at least.
+bool HeadingWords::second_may_be_heading_word(const unsigned char* text, size_t length) const
+{
+    size_t at = 0;
+    while (at < length && at <= static_cast<size_t>(LONGEST_WORD) && text[at] != ' ')
+        at++;
+    while (at < length && text[at] == ' ')
+        at++;
+    return at + 3 <= length && has(word_bits, text + at);
 }
 
 unsigned int HeadingWords::word_hash(const unsigned char* upper, int length)

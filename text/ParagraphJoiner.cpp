@@ -21,3 +21,8 @@ void ParagraphJoiner::add_line(uint32_t begin, uint32_t end)
 {
     add_line(begin, end, end > begin && memchr(bytes + begin, 0, end - begin) != NULL);
 }
+
+void ParagraphJoiner::add_held_line(uint32_t begin, uint32_t end, bool has_zero)
+{
+    add_line(begin, end, has_zero);
+}

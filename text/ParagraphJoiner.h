@@ -39,8 +39,18 @@ public:
     // The next source line, bytes[begin, end), up to its line feed.
     void add_line(uint32_t begin, uint32_t end);
     // The same, for a caller that knows already whether the line holds a zero byte; inline, as it
-    // is called for every line of a wrapped book.
-    void add_line(uint32_t begin, uint32_t end, bool has_zero);
+    // is called for every line of a wrapped book. Returns whether the line went on the paragraph
+    // before it; when it did not, it begins one, and take_back() may still take it out again.
+    bool add_line(uint32_t begin, uint32_t end, bool has_zero);
+    // Takes out the line just added, which began a paragraph: it is handed over later, and nothing
+    // goes on it.
+    void take_back()
+    {
+        spans.pop_back();
+        last_may_go_on = false;
+    }
+    // The same, out of line, for lines handed over late: the layout's loop keeps the only inline copy.
+    void add_held_line(uint32_t begin, uint32_t end, bool has_zero);
     // Hands on the last paragraph.
     void finish();
 
@@ -64,7 +74,7 @@ private:
 
 // The next line's first word and, in UTF-8, the last line's length in characters are measured
 // only where the rule looks at them.
-inline void ParagraphJoiner::add_line(uint32_t begin, uint32_t end, bool has_zero)
+inline bool ParagraphJoiner::add_line(uint32_t begin, uint32_t end, bool has_zero)
 {
     size_t text_end;
     wrap_rule::LineShape shape = wrap_rule::outline_of(bytes, begin, end, utf8, text_end, false);
@@ -91,6 +101,7 @@ inline void ParagraphJoiner::add_line(uint32_t begin, uint32_t end, bool has_zer
     last = shape;
     last_text_end = static_cast<uint32_t>(text_end);
     last_may_go_on = !has_zero;
+    return goes_on;
 }
 
 inline void ParagraphJoiner::finish()

@@ -218,6 +218,7 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
     Paragraphs to_renderer(*this, breaker);
     HeldLines held;
     held.count = 0;
+    bool holding = false;
     ParagraphJoiner joiner(text.data(), encoding == ENCODING_UTF8, joining, to_renderer, paragraph_spans);
     // Zero bytes are looked for a few kilobytes ahead rather than line by line: no zero byte lies
     // between the line's beginning and zero_bound, a zero byte's place or the end of the search.
@@ -246,12 +247,20 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
                 has_zero = zero_bound < end;
             }
             // The finder holds the lines that may be a heading's until it knows: a heading's lines
-            // are never joined.
-            const bool holds = headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
-            if (holds || held.count > 0)
-                hold_line(joiner, breaker, held, begin, end, has_zero, holds);
-            else
-                joiner.add_line(static_cast<uint32_t>(begin), static_cast<uint32_t>(end), has_zero);
+            // are never joined. A line that goes on a paragraph is text; one that begins a paragraph
+            // is taken back from the joiner when the finder holds it.
+            const uint32_t line_begin = static_cast<uint32_t>(begin);
+            const uint32_t line_end = static_cast<uint32_t>(end);
+            if (holding) {
+                hold_line(joiner, breaker, held, begin, end, has_zero, headings.line(text.data(), line_begin, line_end));
+                holding = held.count > 0;
+            } else if (joiner.add_line(line_begin, line_end, has_zero)) {
+                headings.continued_line(line_end - line_begin);
+            } else if (headings.line(text.data(), line_begin, line_end)) {
+                joiner.take_back();
+                hold_line(joiner, breaker, held, begin, end, has_zero, true);
+                holding = true;
+            }
         } else {
             headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
             lay_out_source_line(breaker, begin, end);
@@ -284,7 +293,7 @@ void PlainTextRenderer::hold_line(ParagraphJoiner& joiner, LineBreaker& breaker,
 {
     release_held(joiner, breaker, held, holds ? headings.held_from() : NOT_HELD);
     if (!holds) {
-        joiner.add_line(static_cast<uint32_t>(begin), static_cast<uint32_t>(end), has_zero);
+        joiner.add_held_line(static_cast<uint32_t>(begin), static_cast<uint32_t>(end), has_zero);
         return;
     }
     if (held.count == HeldLines::MOST)
@@ -306,7 +315,7 @@ void PlainTextRenderer::release_held(ParagraphJoiner& joiner, LineBreaker& break
             joiner.finish();
             lay_out_source_line(breaker, line.begin, line.end, true);
         } else {
-            joiner.add_line(line.begin, line.end, line.has_zero);
+            joiner.add_held_line(line.begin, line.end, line.has_zero);
         }
     }
     for (int k = released; k < held.count; k++)

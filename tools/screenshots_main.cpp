@@ -4,9 +4,10 @@
 // with the document font given after it (skin=font), or the one in the options. With --half-loaded,
 // also the loading screen of a big book at the moment its progress bar first shows half. With
 // --joined, a page of a wrapped book with its lines joined, justified and indented; with
-// --characters, a page of a book of characters; both in the first skin, UTF-8.
+// --characters, a page of a book of characters; both in the first skin, UTF-8. With --chapters,
+// the chapter list is that of this book, read at 70 %.
 //   usage: screenshots [--half-loaded <big book>] [--joined <book>] [--characters <book>]
-//          <output folder> <book> <skin>[=<font>]...
+//          [--chapters <book>] <output folder> <book> <skin>[=<font>]...
 //   (run inside the run folder)
 #include "core/Buttons.h"
 #include "core/HeadlessSession.h"
@@ -68,6 +69,7 @@ struct Shots {
     std::string big_book;   // empty: no loading screen
     std::string joined_book;     // empty: no joined page
     std::string characters_book; // empty: no page of characters
+    std::string chapters_book;   // empty: the chapters of `book`
 };
 
 // A page of `book` in the reader, saved as `picture`; with `joined`, its wrapped lines joined into
@@ -99,6 +101,17 @@ static bool save_half_loaded(HeadlessSession& session, const Shots& shots, const
     return half_way::saved;
 }
 
+// The list of chapters, opened from the reader's menu on its first entry.
+static bool save_chapters(HeadlessSession& session, const std::string& picture)
+{
+    for (int i = 0; i < 3; i++)
+        session.press(BUTTON_DOWN);
+    session.press(BUTTON_B);
+    const bool ok = session.save(picture);
+    session.press(BUTTON_X);
+    return ok;
+}
+
 // The reader's menu over the book, the go-to chooser at 50 % and the list of chapters.
 static bool save_reader_menus(HeadlessSession& session, const Shots& shots, const std::string& skin)
 {
@@ -109,11 +122,23 @@ static bool save_reader_menus(HeadlessSession& session, const Shots& shots, cons
         session.press(BUTTON_R);
     ok &= session.save(shots.out + "/goto-" + skin + ".bmp");
     session.press(BUTTON_X);
-    for (int i = 0; i < 3; i++)
-        session.press(BUTTON_DOWN);
-    session.press(BUTTON_B);
-    ok &= session.save(shots.out + "/chapters-" + skin + ".bmp");
-    session.press(BUTTON_X);
+    if (shots.chapters_book.empty()) {
+        ok &= save_chapters(session, shots.out + "/chapters-" + skin + ".bmp");
+    } else {
+        session.press(BUTTON_X);
+        session.press(BUTTON_START);
+        session.read(shots.chapters_book, ENCODING_UTF8);
+        session.press(BUTTON_SELECT);
+        session.press(BUTTON_B);
+        for (int i = 0; i < 7; i++)
+            session.press(BUTTON_R);
+        session.press(BUTTON_B);
+        session.press(BUTTON_SELECT);
+        ok &= save_chapters(session, shots.out + "/chapters-" + skin + ".bmp");
+        session.press(BUTTON_START);
+        session.read(shots.book, ENCODING_UTF8);
+        session.press(BUTTON_SELECT);
+    }
     session.press(BUTTON_X);
     return ok;
 }
@@ -150,14 +175,15 @@ static bool save_skin(HeadlessSession& session, const Shots& shots, std::string 
 
 int main(int argc, char** argv)
 {
-    Shots shots { argv[0], "", "", "", "", "" };
+    Shots shots { argv[0], "", "", "", "", "", "" };
     std::vector<std::string> words;
     const std::vector<tool_args::Option> options = { { "--half-loaded", true, tool_args::text(&shots.big_book) },
         { "--joined", true, tool_args::text(&shots.joined_book) },
-        { "--characters", true, tool_args::text(&shots.characters_book) } };
+        { "--characters", true, tool_args::text(&shots.characters_book) },
+        { "--chapters", true, tool_args::text(&shots.chapters_book) } };
     if (tool_args::parse(argc, argv, options, tool_args::collect(&words)) || words.size() < 3) {
-        fprintf(stderr, "usage: %s [--half-loaded <big book>] [--joined <book>] [--characters <book>] <output folder> "
-                        "<book> <skin>[=<font>]...\n",
+        fprintf(stderr, "usage: %s [--half-loaded <big book>] [--joined <book>] [--characters <book>] [--chapters <book>] "
+                        "<output folder> <book> <skin>[=<font>]...\n",
             argv[0]);
         return 2;
     }
