@@ -42,8 +42,22 @@ int main(int argc, char** argv)
         begin = feed + 1;
     }
     finder.finish();
-    for (const Heading& heading : finder.found())
+    int parts = 0;
+    int numbered = 0;
+    int after_text = 0;
+    for (const Heading& heading : finder.found()) {
         std::printf("%10u %s %s\n", heading.offset, heading.part ? "#" : " ", heading.title.c_str());
-    std::printf("%zu headings\n", finder.found().size());
+        parts += heading.part;
+        numbered += heading.numbered;
+        // A heading right below a line that is not blank stands inside a paragraph, or right after one.
+        size_t at = heading.offset;
+        if (at > 0)
+            at--;
+        while (at > 0 && book[at - 1] != '\n')
+            at--;
+        after_text += heading.offset > 0 && book.find_first_not_of(" \t\r", at) < heading.offset - 1;
+    }
+    std::printf("%zu headings: %d parts, %d numbered chapters, %zu others; %d right below a line of text\n",
+        finder.found().size(), parts, numbered, finder.found().size() - parts - numbered, after_text);
     return 0;
 }

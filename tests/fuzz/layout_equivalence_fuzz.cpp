@@ -2,7 +2,9 @@
 // renderer, read straight from the bytes, and the line-by-line layout (each source line converted
 // and cut with LineInfo::process_text), which must agree on every character and every break.
 // A book whose wrapped lines are joined is compared with its paragraphs' text: each line of a
-// paragraph decoded on its own (as far as its first code 0) and the lines joined by one blank.
+// paragraph decoded on its own (as far as its first code 0) and the lines joined by one blank; the
+// lines of a heading, which the heading finder holds back until it knows, each a paragraph of its
+// own, never indented or stretched.
 //
 // Input: byte 0 = flags (bit 0 UTF-8, bit 1 indentation, bit 2 the whole book handed over at once,
 // bit 3 its wrapped lines joined, bit 4 no blank at the start of a line), byte 1 = the column's width less 16 (so -16 to 239 pixels),
@@ -15,6 +17,7 @@
 #include "graphics/Unicode.h"
 #include "data/BookChoices.h"
 #include "text/BookBytes.h"
+#include "text/HeadingFinder.h"
 #include "text/LineInfo.h"
 #include "text/ParagraphJoiner.h"
 #include "text/PlainTextRenderer.h"
@@ -107,9 +110,21 @@ public:
         const std::string first = book.substr(spans[0].begin, spans[0].end - spans[0].begin);
         // A paragraph of lines is indented unless it begins with a blank; a line alone as any line.
         texts.push_back(count > 1 ? (indent && first[0] != ' ' ? u"   " + text : text) : indented(first, indent, text));
+        headings.push_back(false);
+    }
+    void as_written(const std::string& line)
+    {
+        texts.push_back(indented(line, indent, decoded(line, encoding)));
+        headings.push_back(false);
+    }
+    void heading_line(const std::string& line)
+    {
+        texts.push_back(decoded(line, encoding));
+        headings.push_back(true);
     }
 
     std::vector<std::u16string> texts;
+    std::vector<bool> headings;
 
 private:
     const std::string& book;
@@ -117,25 +132,92 @@ private:
     bool indent;
 };
 
-// The texts of the book's paragraphs, joined by the wrap rule as the renderer joins them.
-std::vector<std::u16string> joined_paragraphs(const std::string& book, int encoding, bool indent)
-{
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(book.data());
-    const bool utf8 = encoding == ENCODING_UTF8;
-    ParagraphTexts sink(book, encoding, indent);
-    std::vector<TextSpan> spans;
-    ParagraphJoiner joiner(bytes, utf8, wrap_rule::find_wrapping(bytes, book.size(), utf8), sink, spans);
-    for (size_t begin = 0;;) {
-        const size_t feed = book.find('\n', begin);
-        const size_t end = feed == std::string::npos ? book.size() : feed;
-        joiner.add_line(static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
-        if (feed == std::string::npos)
-            break;
-        begin = feed + 1;
+struct Line {
+    uint32_t begin;
+    uint32_t end;
+};
+
+// The book's paragraphs joined by the wrap rule, and its headings' lines kept apart, as the renderer
+// lays them out: a line the joiner carries on a paragraph is text to the finder; one that begins a
+// paragraph is the finder's first, and while the finder holds lines they wait here.
+class JoinedParagraphs {
+public:
+    JoinedParagraphs(const std::string& book, int encoding, bool indent)
+        : book(book)
+        , bytes(reinterpret_cast<const unsigned char*>(book.data()))
+        , sink(book, encoding, indent)
+        , wrapping(wrap_rule::find_wrapping(bytes, book.size(), encoding == ENCODING_UTF8))
+        , joiner(bytes, encoding == ENCODING_UTF8, wrapping, sink, spans)
+    {
+        finder.start(encoding == ENCODING_UTF8);
     }
-    joiner.finish();
-    return sink.texts;
-}
+
+    ParagraphTexts& lay_out()
+    {
+        // A book found not wrapped is laid out a line at a time, as when its lines are not joined.
+        if (wrapping.width == 0) {
+            joiner.finish();
+            for (size_t begin = 0;;) {
+                const size_t feed = book.find('\n', begin);
+                const std::string line = book.substr(begin, feed == std::string::npos ? std::string::npos : feed - begin);
+                sink.as_written(line);
+                if (feed == std::string::npos)
+                    return sink;
+                begin = feed + 1;
+            }
+        }
+        for (size_t begin = 0;;) {
+            const size_t feed = book.find('\n', begin);
+            const Line line = { static_cast<uint32_t>(begin), static_cast<uint32_t>(feed == std::string::npos ? book.size() : feed) };
+            if (!held.empty()) {
+                const bool holds = finder.line(bytes, line.begin, line.end);
+                release(holds ? finder.held_from() : 0xFFFFFFFFu);
+                if (holds)
+                    held.push_back(line);
+                else
+                    joiner.add_line(line.begin, line.end);
+            } else if (joiner.add_line(line.begin, line.end, has_zero(line))) {
+                finder.continued_line(line.end - line.begin);
+            } else if (finder.line(bytes, line.begin, line.end)) {
+                joiner.take_back();
+                held.push_back(line);
+            }
+            if (feed == std::string::npos)
+                break;
+            begin = feed + 1;
+        }
+        finder.finish();
+        release(0xFFFFFFFFu);
+        joiner.finish();
+        return sink;
+    }
+
+private:
+    bool has_zero(const Line& line) const { return std::memchr(bytes + line.begin, 0, line.end - line.begin) != nullptr; }
+
+    void release(uint32_t limit)
+    {
+        while (!held.empty() && held.front().begin < limit) {
+            const Line line = held.front();
+            held.erase(held.begin());
+            if (line.begin < finder.heading_lines_end()) {
+                joiner.finish();
+                sink.heading_line(book.substr(line.begin, line.end - line.begin));
+            } else {
+                joiner.add_line(line.begin, line.end);
+            }
+        }
+    }
+
+    const std::string& book;
+    const unsigned char* bytes;
+    ParagraphTexts sink;
+    const wrap_rule::Wrapping wrapping;
+    std::vector<TextSpan> spans;
+    ParagraphJoiner joiner;
+    HeadingFinder finder;
+    std::vector<Line> held;
+};
 
 }
 
@@ -174,9 +256,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<std::u16string> texts;
     std::vector<bool> justifiable;
     if (joined) {
-        const std::vector<std::u16string> paragraphs = joined_paragraphs(book, encoding, indent);
-        for (size_t k = 0; k < paragraphs.size(); k++)
-            lay_out_line_by_line(paragraphs[k], texts, justifiable);
+        JoinedParagraphs joining(book, encoding, indent);
+        const ParagraphTexts& paragraphs = joining.lay_out();
+        for (size_t k = 0; k < paragraphs.texts.size(); k++) {
+            const size_t first = justifiable.size();
+            lay_out_line_by_line(paragraphs.texts[k], texts, justifiable);
+            for (size_t line = first; paragraphs.headings[k] && line < justifiable.size(); line++)
+                justifiable[line] = false;
+        }
     } else {
         for (size_t begin = 0;;) {
             const size_t feed = book.find('\n', begin);
