@@ -181,6 +181,7 @@ void BitmapFont::close()
     loaded_file.clear();
     loaded_characters.clear();
     screen_copy.clear();
+    ink.clear();
     if (!image)
         return;
     SDL_FreeSurface(image);
@@ -312,9 +313,14 @@ int BitmapFont::draw_unicode(unsigned short c, SDL_Surface* target, int x, int y
     const SDL_Rect* glyph = index.find(c);
     if (!glyph)
         return draw_look_alike(c, target, x, y);
+    SDL_Surface* from = screen_copy.source_for(image, target);
+    // A page draws its text a glyph at a time: copying each glyph's runs of drawn pixels spares the
+    // blit's set-up and its test of every pixel of the cell.
+    if (ink.ready_for(from, target, glyphs))
+        return ink.draw(static_cast<int>(glyph - &glyphs[0]), target, static_cast<Sint16>(x), static_cast<Sint16>(y));
     SDL_Rect source = *glyph;
     SDL_Rect where = { static_cast<Sint16>(x), static_cast<Sint16>(y), source.w, source.h };
-    SDL_UpperBlit(screen_copy.source_for(image, target), &source, target, &where);
+    SDL_UpperBlit(from, &source, target, &where);
     return where.w;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/GlyphIndex.h"
+#include "graphics/GlyphInk.h"
 #include "graphics/ScreenCopy.h"
 #include <SDL.h>
 #include <cstddef>
@@ -76,6 +77,8 @@ private:
     // The image in the screen's pixel format (or that of the first surface drawn on whose format
     // differs from the file's), made once, from which drawing there copies pixels.
     ScreenCopy screen_copy;
+    // The runs of drawn pixels of every glyph, read from the surface glyphs are drawn from.
+    GlyphInk ink;
     // Where each span of the marker row lies in the image, in the order of the spans.
     std::vector<SDL_Rect> glyphs;
     GlyphIndex index;
