@@ -105,8 +105,11 @@ int GlyphInk::draw(int k, SDL_Surface* target, int x, int y) const
     const int bytes = target->format->BytesPerPixel;
     const Uint8* from = static_cast<const Uint8*>(source->pixels);
     Uint8* to = static_cast<Uint8*>(target->pixels);
-    const Run* run = &runs[0] + first_run[k];
-    const Run* const last = &runs[0] + first_run[k + 1];
+    // A glyph that draws nothing has no runs, and a font of such glyphs none at all.
+    if (first_run[k] == first_run[k + 1])
+        return right - left;
+    const Run* run = &runs[first_run[k]];
+    const Run* const last = run + (first_run[k + 1] - first_run[k]);
     // Most glyphs lie wholly inside the clip rectangle, on a 16-bit screen: their runs are copied
     // pixel by pixel, with nothing to cut.
     if (bytes == 2 && left == x && right == x + cell.w && top == y && bottom == y + cell.h) {
