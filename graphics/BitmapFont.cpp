@@ -317,7 +317,7 @@ int BitmapFont::draw_unicode(unsigned short c, SDL_Surface* target, int x, int y
     // A page draws its text a glyph at a time: copying each glyph's runs of drawn pixels spares the
     // blit's set-up and its test of every pixel of the cell.
     if (ink.ready_for(from, target, glyphs))
-        return ink.draw(static_cast<int>(glyph - &glyphs[0]), target, static_cast<Sint16>(x), static_cast<Sint16>(y));
+        return ink.draw(static_cast<int>(glyph - &glyphs[0]), *glyph, target, static_cast<Sint16>(x), static_cast<Sint16>(y));
     SDL_Rect source = *glyph;
     SDL_Rect where = { static_cast<Sint16>(x), static_cast<Sint16>(y), source.w, source.h };
     SDL_UpperBlit(from, &source, target, &where);

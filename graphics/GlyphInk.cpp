@@ -35,7 +35,6 @@ void GlyphInk::clear()
     checked_flags = 0;
     std::vector<Run>().swap(runs);
     std::vector<int>().swap(first_run);
-    std::vector<SDL_Rect>().swap(cells);
 }
 
 bool GlyphInk::read(const SDL_Surface* from, const std::vector<SDL_Rect>& glyphs)
@@ -57,7 +56,6 @@ bool GlyphInk::read(const SDL_Surface* from, const std::vector<SDL_Rect>& glyphs
         read_glyph(from, glyphs[k]);
     }
     first_run.push_back(static_cast<int>(runs.size()));
-    cells = glyphs;
     source = from;
     return true;
 }
@@ -92,10 +90,9 @@ void GlyphInk::read_glyph(const SDL_Surface* from, const SDL_Rect& cell)
     }
 }
 
-int GlyphInk::draw(int k, SDL_Surface* target, int x, int y) const
+int GlyphInk::draw(int k, const SDL_Rect& cell, SDL_Surface* target, int x, int y) const
 {
     const SDL_Rect& clip = target->clip_rect;
-    const SDL_Rect& cell = cells[k];
     const int left = x > clip.x ? x : clip.x;
     const int right = x + cell.w < clip.x + clip.w ? x + cell.w : clip.x + clip.w;
     const int top = y > clip.y ? y : clip.y;

@@ -22,9 +22,10 @@ public:
         return check(from, target, glyphs);
     }
     void clear();
-    // Draws glyph `k` of the source last read with its top left corner at x, y, within the target's
-    // clip rectangle, and returns the width of the cell that lies inside it, as a blit reports it.
-    int draw(int k, SDL_Surface* target, int x, int y) const;
+    // Draws glyph `k`, whose cell is `cell`, of the source last read with the cell's top left corner
+    // at x, y, within the target's clip rectangle, and returns the width of the cell that lies inside
+    // it, as a blit reports it.
+    int draw(int k, const SDL_Rect& cell, SDL_Surface* target, int x, int y) const;
 
 private:
     // One run of drawn pixels: where its pixels begin in the source's bytes, where they go from the
@@ -47,7 +48,6 @@ private:
     const SDL_PixelFormat* checked_format;
     Uint32 checked_flags;
     std::vector<Run> runs;
-    // The runs of glyph k are runs[first_run[k], first_run[k + 1]); its cell's width and height.
+    // The runs of glyph k are runs[first_run[k], first_run[k + 1]).
     std::vector<int> first_run;
-    std::vector<SDL_Rect> cells;
 };

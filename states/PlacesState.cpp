@@ -65,9 +65,9 @@ void PlacesState::list_chapters()
         if (heading.offset <= here)
             current = static_cast<int>(i);
         in_part = in_part || heading.part;
-        const std::string title = heading.title.empty() ? place_words::of(renderer.get_line(renderer.line_of_offset(heading.offset)), 80) : heading.title;
-        const std::string text = place_words::percent(place_words::percent_of_line(renderer, height, renderer.line_of_offset(heading.offset)))
-            + (in_part && !heading.part ? "    " : "  ") + title;
+        const int line = renderer.line_of_offset(heading.offset);
+        const std::string text = place_words::percent(place_words::percent_of_line(renderer, height, line))
+            + (in_part && !heading.part ? "    " : "  ") + heading.title;
         gui->add_widget(reader_panel::fitted_entry(text));
     }
     if (current >= 0) {

@@ -89,10 +89,7 @@ bool HeadingFinder::look_at(const unsigned char* bytes, uint32_t begin, uint32_t
     // that cannot be a heading's.
     if (previous != PREVIOUS_PENDING && !wants_title) {
         if (begin == end) {
-            const bool after_text = previous == PREVIOUS_SHORT_TEXT || previous == PREVIOUS_LONG_TEXT;
-            blank_run = after_text ? 1 : blank_run + 1;
-            if (after_text)
-                previous = PREVIOUS_BLANK;
+            blank_line();
             return false;
         }
         const unsigned char first = bytes[begin];
@@ -107,6 +104,14 @@ bool HeadingFinder::look_at(const unsigned char* bytes, uint32_t begin, uint32_t
         }
     }
     return look_closer(bytes, begin, end);
+}
+
+void HeadingFinder::blank_line()
+{
+    const bool after_text = previous == PREVIOUS_SHORT_TEXT || previous == PREVIOUS_LONG_TEXT;
+    blank_run = after_text ? 1 : blank_run + 1;
+    if (after_text)
+        previous = PREVIOUS_BLANK;
 }
 
 bool HeadingFinder::look_closer(const unsigned char* bytes, uint32_t begin, uint32_t end)
@@ -131,18 +136,16 @@ bool HeadingFinder::look_closer(const unsigned char* bytes, uint32_t begin, uint
             return true;
         }
         // A heading right above another is a heading of several lines, or a list.
-        const bool heading_above = pending.accepted && pending.title_lines == 0;
+        const bool heading_above = pending.accepted() && pending.title_lines == 0;
         close_pending(false);
         previous = heading_above ? PREVIOUS_HEADING : PREVIOUS_SHORT_TEXT;
         blank_run = 0;
     }
-    const bool after_text = previous == PREVIOUS_SHORT_TEXT || previous == PREVIOUS_LONG_TEXT;
     if (blank) {
-        blank_run = after_text ? 1 : blank_run + 1;
-        if (after_text)
-            previous = PREVIOUS_BLANK;
+        blank_line();
         return false;
     }
+    const bool after_text = previous == PREVIOUS_SHORT_TEXT || previous == PREVIOUS_LONG_TEXT;
 
     // Right after a line of text only a keyword heading can follow, and only after a paragraph that
     // ended its sentence, in a book written a paragraph to a line.
@@ -169,15 +172,9 @@ bool HeadingFinder::look_closer(const unsigned char* bytes, uint32_t begin, uint
     pending.offset = begin;
     pending.line_end = e;
     pending.end = e;
-    pending.accepted = keyword;
+    pending.shape = shape;
     pending.in_group = previous == PREVIOUS_HEADING;
     pending.blanks_before = after_text ? 0 : blank_run;
-    pending.part = shape.part;
-    pending.numbered = shape.numbered;
-    pending.bare = shape.bare;
-    pending.by_word = keyword || shape.form == HeadingLine::TITLED;
-    pending.capitals = shape.form == HeadingLine::CAPITALS;
-    pending.numeral = shape.form == HeadingLine::NUMERAL;
     pending.title_lines = 0;
     pending.entry = -1;
     if (shape.form == HeadingLine::TITLED)
@@ -211,7 +208,7 @@ bool HeadingFinder::goes_on_title(const unsigned char* bytes, uint32_t s, uint32
 // title: a title in small letters ends without a full stop.
 bool HeadingFinder::title_is_paragraph() const
 {
-    if (pending.continuation != CONTINUE_ANY || !pending.bare || pending.title_lines == 0)
+    if (pending.continuation != CONTINUE_ANY || !pending.shape.bare || pending.title_lines == 0)
         return false;
     uint32_t at = pending.end;
     while (at > pending.line_end && last_bytes[at - 1] != '\n')
@@ -227,7 +224,7 @@ void HeadingFinder::close_pending(bool ended)
         pending.title_lines = 0;
         pending.end = pending.line_end;
     }
-    if (!pending.accepted) {
+    if (!pending.accepted()) {
         if (ended)
             pending.entry = accept(pending);
         else
@@ -238,12 +235,12 @@ void HeadingFinder::close_pending(bool ended)
     const uint32_t end = ended ? pending.end : pending.line_end;
     set_title(headings[pending.entry], last_bytes, end);
     lines_end = end;
-    wants_title = ended && pending.numeral && pending.title_lines == 0 && headings[pending.entry].offset == pending.offset;
+    wants_title = ended && pending.shape.form == HeadingLine::NUMERAL && pending.title_lines == 0 && headings[pending.entry].offset == pending.offset;
 }
 
 int HeadingFinder::accept(const Pending& heading)
 {
-    const bool chapter_line = heading.by_word && heading.numbered;
+    const bool chapter_line = heading.names_chapter();
     const bool listed = chapter_line && last_chapter_line != NO_LINE && heading.offset - last_chapter_line < LIST_GAP;
     if (listed)
         drop_list_from(last_chapter_line);
@@ -264,7 +261,7 @@ int HeadingFinder::accept(const Pending& heading)
         if (group_entries > 0) {
             // A chapter under the part it opens is an entry of its own; any other line goes on the
             // heading's title.
-            if (heading.numbered && headings.back().part && !group_has_chapter) {
+            if (heading.shape.numbered && headings.back().part && !group_has_chapter) {
                 push_heading(heading);
                 group_entries++;
                 group_has_chapter = true;
@@ -278,11 +275,11 @@ int HeadingFinder::accept(const Pending& heading)
     }
     group_last = heading.offset;
     // Once chapters are numbered, a line in capitals between them is a heading inside a chapter.
-    if (listed || (heading.capitals && numbered_chapters >= 2))
+    if (listed || (heading.shape.form == HeadingLine::CAPITALS && numbered_chapters >= 2))
         return -1;
     push_heading(heading);
     group_entries = 1;
-    group_has_chapter = !heading.part;
+    group_has_chapter = !heading.shape.part;
     return static_cast<int>(headings.size()) - 1;
 }
 
@@ -290,9 +287,9 @@ void HeadingFinder::push_heading(const Pending& heading)
 {
     Heading found;
     found.offset = heading.offset;
-    found.part = heading.part;
-    found.numbered = heading.numbered && !heading.part;
-    found.capitals = heading.capitals;
+    found.part = heading.shape.part;
+    found.numbered = heading.shape.numbered;
+    found.capitals = heading.shape.form == HeadingLine::CAPITALS;
     headings.push_back(found);
     if (found.numbered && ++numbered_chapters == 2)
         drop_capitals_between_chapters();

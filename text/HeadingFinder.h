@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/HeadingLine.h"
+
 #include <stddef.h>
 #include <stdint.h>
 #include <string>
@@ -100,22 +102,26 @@ private:
         // Where its own line ends, and where its text ends so far, its title's lines with it.
         uint32_t line_end;
         uint32_t end;
-        bool accepted; // a heading by its words alone, found whatever follows it
+        HeadingLine shape;
         bool in_group;
-        bool part;
-        bool numbered;
-        bool bare;
-        bool by_word;  // found by a heading word: "Chapter 3", not "III"
-        bool capitals; // a line in capitals
-        bool numeral;  // a number alone
         int blanks_before;
         int title_lines;
         Continuation continuation;
         // The heading found whose title its lines make or go on, -1 for none.
         int entry;
+
+        // A heading by its words alone, found whatever follows it.
+        bool accepted() const { return shape.form == HeadingLine::KEYWORD; }
+        // A chapter named by its heading word and number ("Chapter 3", not "III"), as a table of
+        // contents names them.
+        bool names_chapter() const
+        {
+            return shape.numbered && (shape.form == HeadingLine::KEYWORD || shape.form == HeadingLine::TITLED);
+        }
     };
 
     bool look_at(const unsigned char* bytes, uint32_t begin, uint32_t end);
+    void blank_line();
     bool look_closer(const unsigned char* bytes, uint32_t begin, uint32_t end);
     // The pending heading's lines are over: a blank line (`ended`) or a line of text follows.
     void close_pending(bool ended);

@@ -27,4 +27,12 @@ namespace heading_languages {
 extern const HeadingLanguage* const ALL[];
 extern const int COUNT;
 
+// Where the '|'-parted choice of a table's list that begins at `p` ends: at its '|' or the list's end.
+inline const char* choice_end(const char* p)
+{
+    while (*p && *p != '|')
+        p++;
+    return p;
+}
+
 }

@@ -4,32 +4,6 @@
 
 #include <string.h>
 
-namespace {
-
-// Calls f(word, end) for each '|'-parted word of `list`.
-template <class F>
-void each_word(const char* list, F& f)
-{
-    if (!list)
-        return;
-    for (const char* p = list; *p;) {
-        const char* bar = strchr(p, '|');
-        const char* end = bar ? bar : p + strlen(p);
-        if (end > p)
-            f(p, end);
-        p = bar ? bar + 1 : end;
-    }
-}
-
-struct AddWord {
-    HeadingWords* words;
-    int uses;
-    void (HeadingWords::*add)(const char*, const char*, int);
-    void operator()(const char* word, const char* end) { (words->*add)(word, end, uses); }
-};
-
-}
-
 // A to Z as 1 to 26 in either case; any other byte, a letter above ASCII in either encoding too, is 0:
 // the first three letters of a word are a loose filter, which may only let too much through.
 const unsigned char HeadingWords::LETTERS[256] = {
@@ -50,24 +24,32 @@ HeadingWords::HeadingWords()
         slots[i] = 0;
     for (int k = 0; k < heading_languages::COUNT; k++) {
         const HeadingLanguage& language = *heading_languages::ALL[k];
-        const char* const lists[] = { language.chapter_words, language.part_words, language.alone_words,
-            language.articles };
-        const int uses[] = { CHAPTER, PART, ALONE, ARTICLE };
-        for (int i = 0; i < 4; i++) {
-            AddWord add = { this, uses[i], &HeadingWords::add_word };
-            each_word(lists[i], add);
-        }
+        add_words(language.chapter_words, CHAPTER);
+        add_words(language.part_words, PART);
+        add_words(language.alone_words, ALONE);
+        add_words(language.articles, ARTICLE);
         // Lines may begin with a number: "Zweiter Teil", "Twenty-first Chapter", "Dreiundzwanzigstes".
-        AddWord begins = { this, 0, &HeadingWords::add_word };
         for (int i = 0; i < 30; i++) {
-            each_word(language.units[i], begins);
-            each_word(language.unit_ordinals[i], begins);
+            add_words(language.units[i], 0);
+            add_words(language.unit_ordinals[i], 0);
         }
         for (int i = 0; i < 11; i++) {
-            each_word(language.tens[i], begins);
-            each_word(language.tens_ordinals[i], begins);
+            add_words(language.tens[i], 0);
+            add_words(language.tens_ordinals[i], 0);
         }
-        each_word(language.other_ordinals, begins);
+        add_words(language.other_ordinals, 0);
+    }
+}
+
+void HeadingWords::add_words(const char* list, int uses)
+{
+    if (!list)
+        return;
+    for (const char* p = list; *p;) {
+        const char* end = heading_languages::choice_end(p);
+        if (end > p)
+            add_word(p, end, uses);
+        p = *end ? end + 1 : end;
     }
 }
 

@@ -39,6 +39,8 @@ private:
         const unsigned int k = key(text);
         return (bits[k >> 3] >> (k & 7) & 1) != 0;
     }
+    // Adds each '|'-parted word of `list`.
+    void add_words(const char* list, int uses);
     void add_word(const char* word, const char* end, int uses);
     void add_beginning(const char* word, const char* end, bool heading_word);
     static unsigned int key(const unsigned char* word)

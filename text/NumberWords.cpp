@@ -14,13 +14,6 @@ const int OTHER_PLACE = 1000;
 // The forms a number has in every language besides its compounds.
 const char* const PLAIN_FORMS = "%u|%U|%t|%T";
 
-// Where the '|'-parted choice that begins at `p` ends.
-const char* choice_end(const char* p)
-{
-    const char* bar = strchr(p, '|');
-    return bar ? bar : p + strlen(p);
-}
-
 // Matches the text of one language against its number patterns, piece by piece.
 class Matcher {
 public:
@@ -35,7 +28,7 @@ public:
     int value_by(const char* patterns, bool* ordinal) const
     {
         for (const char* p = patterns;; p++) {
-            const char* end = choice_end(p);
+            const char* end = heading_languages::choice_end(p);
             int value = 0;
             if (match(p, end, 0, 0, &value)) {
                 *ordinal = has_ordinal_piece(p, end);
@@ -49,9 +42,10 @@ public:
 
     int other_ordinal() const
     {
-        const char* words[] = { language.other_ordinals };
+        // One word of value 1, of the scale that puts it after every number.
+        const char* words[] = { 0, language.other_ordinals };
         int value = 0;
-        return match_piece(words, 0, 1, OTHER_PLACE, true, "", "", 0, 0, &value) ? value : 0;
+        return match_piece(words, 1, 2, OTHER_PLACE, true, "", "", 0, 0, &value) ? value : 0;
     }
 
 private:
@@ -92,11 +86,11 @@ private:
             if (!table[i])
                 continue;
             for (const char* form = table[i];; form++) {
-                const char* form_end = choice_end(form);
+                const char* form_end = heading_languages::choice_end(form);
                 const int form_length = static_cast<int>(form_end - form);
                 if (form_length <= length - at && memcmp(text + at, form, form_length) == 0) {
                     const int after = at + form_length;
-                    const int piece_value = value + (scale == OTHER_PLACE ? OTHER_PLACE : i * scale);
+                    const int piece_value = value + i * scale;
                     if (ordinal ? match_ending(rest, rest_end, after, piece_value, result)
                                 : match(rest, rest_end, after, piece_value, result))
                         return true;
@@ -112,7 +106,7 @@ private:
     bool match_ending(const char* rest, const char* rest_end, int at, int value, int* result) const
     {
         for (const char* ending = language.ordinal_endings;; ending++) {
-            const char* ending_end = choice_end(ending);
+            const char* ending_end = heading_languages::choice_end(ending);
             const int ending_length = static_cast<int>(ending_end - ending);
             if (ending_length <= length - at && memcmp(text + at, ending, ending_length) == 0
                 && match(rest, rest_end, at + ending_length, value, result))

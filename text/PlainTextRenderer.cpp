@@ -218,7 +218,6 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
     Paragraphs to_renderer(*this, breaker);
     HeldLines held;
     held.count = 0;
-    bool holding = false;
     ParagraphJoiner joiner(text.data(), encoding == ENCODING_UTF8, joining, to_renderer, paragraph_spans);
     // Zero bytes are looked for a few kilobytes ahead rather than line by line: no zero byte lies
     // between the line's beginning and zero_bound, a zero byte's place or the end of the search.
@@ -251,15 +250,13 @@ void PlainTextRenderer::lay_out_from(size_t from, int encoding)
             // is taken back from the joiner when the finder holds it.
             const uint32_t line_begin = static_cast<uint32_t>(begin);
             const uint32_t line_end = static_cast<uint32_t>(end);
-            if (holding) {
+            if (held.count > 0) {
                 hold_line(joiner, breaker, held, begin, end, has_zero, headings.line(text.data(), line_begin, line_end));
-                holding = held.count > 0;
             } else if (joiner.add_line(line_begin, line_end, has_zero)) {
                 headings.continued_line(line_end - line_begin);
             } else if (headings.line(text.data(), line_begin, line_end)) {
                 joiner.take_back();
                 hold_line(joiner, breaker, held, begin, end, has_zero, true);
-                holding = true;
             }
         } else {
             headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
