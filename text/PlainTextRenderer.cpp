@@ -6,8 +6,8 @@
 #include "graphics/Encoding.h"
 #include "graphics/Unicode.h"
 #include "text/BusErrorGuard.h"
+#include "text/LayoutPass.h"
 #include "text/LineBreaker.h"
-#include "text/ParagraphJoiner.h"
 #include "text/Saturate.h"
 #include "text/WrapRule.h"
 
@@ -85,23 +85,15 @@ CharInfo* decode_joined_text(const unsigned char* bytes, uint32_t begin, uint32_
 
 }
 
-// Hands each paragraph of a wrapped book back to the renderer.
-class PlainTextRenderer::Paragraphs : public ParagraphSink {
-public:
-    Paragraphs(PlainTextRenderer& renderer, LineBreaker& breaker)
-        : renderer(renderer)
-        , breaker(breaker)
-    {
-    }
-    void paragraph(const TextSpan* spans, int count) { renderer.lay_out_paragraph(breaker, spans, count); }
+namespace {
 
-private:
-    Paragraphs(const Paragraphs&);
-    Paragraphs& operator=(const Paragraphs&);
+// A slice of the layout run while the reader rests: at about 25 instructions a byte at most, a
+// button waits a few milliseconds for it on the console.
+const size_t SLICE_BYTES = 32 * 1024;
+// The bytes between two reports of a layout someone follows.
+const size_t REPORT_STEP = 64 * 1024;
 
-    PlainTextRenderer& renderer;
-    LineBreaker& breaker;
-};
+}
 
 PlainTextRenderer::PlainTextRenderer(Options* options)
     : viewport_width(0)
@@ -114,17 +106,25 @@ PlainTextRenderer::PlainTextRenderer(Options* options)
     , paragraphs(0)
     , wrapping()
     , joining()
+    , pass(NULL)
+    , memory_short(false)
     , lost(false)
 {
     reset();
 }
 
+PlainTextRenderer::~PlainTextRenderer()
+{
+    delete pass;
+}
+
 void PlainTextRenderer::reset()
 {
+    end_pass();
+    memory_short = false;
     index.clear();
     text.clear();
     headings.start(false);
-    std::vector<TextSpan>().swap(paragraph_spans);
     wrapping = wrap_rule::Wrapping();
     joining = wrap_rule::Wrapping();
     shown.show(NULL, 0, false);
@@ -172,164 +172,98 @@ void PlainTextRenderer::add_line(std::string line, int encoding)
 
 void PlainTextRenderer::add_book(BookBytes& book, int encoding)
 {
+    start_book(book, encoding);
+    lay_out_all();
+}
+
+void PlainTextRenderer::start_book(BookBytes& book, int encoding)
+{
+    lay_out_all();
     const size_t from = text.size();
     if (from == 0)
         text.swap(book);
     else
         text.append(reinterpret_cast<const char*>(book.data()), book.size());
-    LayoutRequest request = { this, from, encoding };
+    start_pass(from, encoding);
+}
+
+// Whether the book is wrapped is found from a few stretches of it, whatever the setting, so that
+// the reader can tell; its lines are joined only when asked.
+void PlainTextRenderer::start_pass(size_t from, int encoding)
+{
+    if (from == 0) {
+        wrapping = wrap_rule::find_wrapping(text.data(), text.size(), encoding == ENCODING_UTF8);
+        joining = joins_paragraphs() ? wrapping : wrap_rule::Wrapping();
+    }
+    pass = new LayoutPass(text.data(), text.size(), from, encoding, layout, joining, index, headings);
+}
+
+void PlainTextRenderer::end_pass()
+{
+    delete pass;
+    pass = NULL;
+}
+
+bool PlainTextRenderer::run_pass(size_t limit)
+{
+    if (!pass)
+        return true;
+    LayoutRequest request = { pass, limit, false };
     try {
         if (!BusErrorGuard::run(lay_out_guarded, &request))
             lost = true;
     } catch (const std::bad_alloc&) {
-        fit_scroll_range();
-        throw;
+        memory_short = true;
     }
+    if (request.finished || lost || memory_short)
+        end_pass();
     fit_scroll_range();
+    return pass == NULL;
 }
 
 void PlainTextRenderer::lay_out_guarded(void* request)
 {
-    const LayoutRequest* layout = static_cast<const LayoutRequest*>(request);
-    layout->renderer->lay_out_from(layout->from, layout->encoding);
+    LayoutRequest* layout = static_cast<LayoutRequest*>(request);
+    layout->finished = layout->pass->run_to(layout->limit);
 }
 
-void PlainTextRenderer::lay_out_from(size_t from, int encoding)
+// Someone who follows the layout is told every few dozen kilobytes; with nobody to tell, the rest
+// of the book is one slice, so that a line costs nothing more than its layout.
+void PlainTextRenderer::lay_out_all()
 {
-    const char* bytes = reinterpret_cast<const char*>(text.data());
-    const size_t size = text.size();
-    LineBreaker breaker(LineInfo::widths_of(layout.font), layout.width, encoding, index, layout.trim_starts);
-    if (from == 0)
-        headings.start(encoding == ENCODING_UTF8);
-    // Line feeds are looked for up to the end of a stretch of 64 KB; each time the search reaches
-    // it, the progress is told and the search goes on. With nobody to tell, the whole book is one
-    // stretch, so following the progress costs nothing per line.
-    const size_t report_step = 64 * 1024;
-    size_t stretch_end = progress.report ? std::min(size, from + report_step) : size;
-    size_t begin = from;
-    // No line feed lies between begin and searched.
-    size_t searched = from;
-    // Whether the book is wrapped is found from a few stretches of it, whatever the setting, so that
-    // the reader can tell; its lines are joined only when asked.
-    if (from == 0) {
-        wrapping = wrap_rule::find_wrapping(text.data(), size, encoding == ENCODING_UTF8);
-        joining = joins_paragraphs() ? wrapping : wrap_rule::Wrapping();
-    }
-    Paragraphs to_renderer(*this, breaker);
-    HeldLines held;
-    held.count = 0;
-    ParagraphJoiner joiner(text.data(), encoding == ENCODING_UTF8, joining, to_renderer, paragraph_spans);
-    // Zero bytes are looked for a few kilobytes ahead rather than line by line: no zero byte lies
-    // between the line's beginning and zero_bound, a zero byte's place or the end of the search.
-    const size_t zero_lookahead = 4096;
-    size_t zero_bound = from;
-    const bool join = joining.width > 0;
-    for (;;) {
-        const void* feed = stretch_end > searched ? std::memchr(bytes + searched, '\n', stretch_end - searched) : NULL;
-        if (!feed && stretch_end < size) {
-            progress.report(progress.user, begin, size);
-            searched = stretch_end;
-            stretch_end = std::min(size, stretch_end + report_step);
-            continue;
-        }
-        const size_t end = feed ? static_cast<const char*>(feed) - bytes : size;
-        if (join) {
-            bool has_zero = false;
-            if (end > zero_bound) {
-                if (zero_bound < begin)
-                    zero_bound = begin;
-                if (zero_bound < end && bytes[zero_bound] != 0) {
-                    const size_t stop = std::min(size, std::max(end, zero_bound + zero_lookahead));
-                    const void* zero = std::memchr(bytes + zero_bound, 0, stop - zero_bound);
-                    zero_bound = zero ? static_cast<const char*>(zero) - bytes : stop;
-                }
-                has_zero = zero_bound < end;
-            }
-            // The finder holds the lines that may be a heading's until it knows: a heading's lines
-            // are never joined. A line that goes on a paragraph is text; one that begins a paragraph
-            // is taken back from the joiner when the finder holds it.
-            const uint32_t line_begin = static_cast<uint32_t>(begin);
-            const uint32_t line_end = static_cast<uint32_t>(end);
-            if (held.count > 0) {
-                hold_line(joiner, breaker, held, begin, end, has_zero, headings.line(text.data(), line_begin, line_end));
-            } else if (joiner.add_line(line_begin, line_end, has_zero)) {
-                headings.continued_line(line_end - line_begin);
-            } else if (headings.line(text.data(), line_begin, line_end)) {
-                joiner.take_back();
-                hold_line(joiner, breaker, held, begin, end, has_zero, true);
-            }
-        } else {
-            headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
-            lay_out_source_line(breaker, begin, end);
-        }
-        if (!feed) {
-            headings.finish();
-            release_held(joiner, breaker, held, NOT_HELD);
-            joiner.finish();
-            return;
-        }
-        begin = end + 1;
-        searched = begin;
+    while (pass) {
+        const size_t from = pass->reached();
+        if (!run_pass(progress.report ? from + REPORT_STEP : text.size()) && progress.report)
+            progress.report(progress.user, laid_out_bytes(), text.size());
     }
 }
 
-void PlainTextRenderer::lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end, bool as_heading)
+bool PlainTextRenderer::lay_out_more()
 {
-    const char* bytes = reinterpret_cast<const char*>(text.data());
-    const void* zero = end > begin ? std::memchr(bytes + begin, 0, end - begin) : NULL;
-    const size_t text_end = zero ? static_cast<const char*>(zero) - bytes : end;
-    const bool indent = layout.indent && !as_heading && end - begin >= 2 && bytes[begin] != ' ';
-    const int first = index.count();
-    breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text_end), indent);
-    if (as_heading)
-        index.unjustify_from(first);
+    if (!pass)
+        return true;
+    const bool finished = run_pass(pass->reached() + SLICE_BYTES);
+    if (!finished && progress.report)
+        progress.report(progress.user, laid_out_bytes(), text.size());
+    return finished;
 }
 
-void PlainTextRenderer::hold_line(ParagraphJoiner& joiner, LineBreaker& breaker, HeldLines& held, size_t begin,
-    size_t end, bool has_zero, bool holds)
+size_t PlainTextRenderer::laid_out_bytes() const
 {
-    release_held(joiner, breaker, held, holds ? headings.held_from() : NOT_HELD);
-    if (!holds) {
-        joiner.add_held_line(static_cast<uint32_t>(begin), static_cast<uint32_t>(end), has_zero);
-        return;
-    }
-    if (held.count == HeldLines::MOST)
-        release_held(joiner, breaker, held, held.lines[1].begin);
-    HeldLines::Line& line = held.lines[held.count++];
-    line.begin = static_cast<uint32_t>(begin);
-    line.end = static_cast<uint32_t>(end);
-    line.has_zero = has_zero;
+    return pass ? pass->line_begin() : text.size();
 }
 
-// The held lines that begin before `limit` are let go, in order: a heading's lines each as a
-// paragraph of its own, the others to the joiner.
-void PlainTextRenderer::release_held(ParagraphJoiner& joiner, LineBreaker& breaker, HeldLines& held, uint32_t limit)
+void PlainTextRenderer::lay_out_to_line(long long line)
 {
-    int released = 0;
-    for (; released < held.count && held.lines[released].begin < limit; released++) {
-        const HeldLines::Line& line = held.lines[released];
-        if (line.begin < headings.heading_lines_end()) {
-            joiner.finish();
-            lay_out_source_line(breaker, line.begin, line.end, true);
-        } else {
-            joiner.add_held_line(line.begin, line.end, line.has_zero);
-        }
-    }
-    for (int k = released; k < held.count; k++)
-        held.lines[k - released] = held.lines[k];
-    held.count -= released;
+    while (pass && index.count() <= line + lines_per_page)
+        lay_out_more();
 }
 
-// A paragraph of one source line is laid out as any source line is; in a longer one each joint
-// is taken as one blank.
-inline void PlainTextRenderer::lay_out_paragraph(LineBreaker& breaker, const TextSpan* spans, int count)
+void PlainTextRenderer::lay_out_to_offset(uint32_t offset)
 {
-    if (count == 1) {
-        lay_out_source_line(breaker, spans[0].begin, spans[0].end);
-        return;
-    }
-    const bool indent = layout.indent && text.data()[spans[0].begin] != ' ';
-    breaker.lay_out_joined(text.data(), spans, count, indent);
+    while (pass && (index.count() == 0 || index.at(index.count() - 1).start() <= offset))
+        lay_out_more();
+    lay_out_to_line(line_of_offset(offset));
 }
 
 bool PlainTextRenderer::joins_paragraphs() const
@@ -404,7 +338,7 @@ void PlainTextRenderer::set_viewport_height(int height)
 // beyond the end: the last line stays in view and the per cent never passes 100.
 void PlainTextRenderer::fit_page()
 {
-    const bool at_end = max_position > 0 && position >= max_position;
+    const bool at_end = max_position > 0 && position >= max_position && !pass;
     const int line_height = font ? font->get_height() : 0;
     lines_per_page = line_height != 0 ? viewport_height / line_height : 0;
     fit_scroll_range();
@@ -440,7 +374,10 @@ void PlainTextRenderer::draw_lines(SDL_Surface* target) const
 
 void PlainTextRenderer::scroll_by(int pixels)
 {
+    const int height = font ? font->get_height() : 0;
     long long moved = static_cast<long long>(position) + pixels;
+    if (pass && pixels > 0 && height > 0)
+        lay_out_to_line(moved / height);
     if (moved > max_position)
         moved = max_position;
     if (moved < 0)
@@ -472,6 +409,7 @@ void PlainTextRenderer::prev_page()
 
 void PlainTextRenderer::go_to_line(unsigned long line)
 {
+    lay_out_to_line(line > static_cast<unsigned long>(INT_MAX) ? INT_MAX : static_cast<long long>(line));
     position = 0;
     long long h = font ? font->get_height() : 0;
     long long pixels = line > static_cast<unsigned long>(INT_MAX) ? INT_MAX : static_cast<long long>(line) * h;
@@ -480,6 +418,7 @@ void PlainTextRenderer::go_to_line(unsigned long line)
 
 void PlainTextRenderer::go_to_percent(float percent)
 {
+    lay_out_all();
     // A percentage that is not a number (a damaged history entry) means the top.
     if (!finite_number(percent)) {
         position = 0;
@@ -502,6 +441,8 @@ void PlainTextRenderer::go_to_percent(float percent)
 
 float PlainTextRenderer::get_percent()
 {
+    if (pass && text.size() > 0)
+        return static_cast<float>(static_cast<double>(top_offset()) / static_cast<double>(text.size()) * 100.0);
     // A document that fits on one page has nowhere to scroll: it is at its start.
     if (max_position <= 0)
         return 0.0f;
@@ -523,6 +464,7 @@ uint32_t PlainTextRenderer::top_offset() const
 
 void PlainTextRenderer::go_to_offset(uint32_t offset)
 {
+    lay_out_to_offset(offset);
     go_to_line(static_cast<unsigned long>(line_of_offset(offset)));
 }
 
@@ -544,6 +486,8 @@ int PlainTextRenderer::line_of_offset(uint32_t offset) const
 const std::vector<Heading>& PlainTextRenderer::get_headings()
 {
     // A document given line by line has no last line to end it; a heading on its last line counts.
-    headings.finish();
+    // One still being laid out has found the headings before the layout's place.
+    if (!pass)
+        headings.finish();
     return headings.found();
 }

@@ -4,12 +4,13 @@
 #include "text/CharInfo.h"
 #include "text/HeadingFinder.h"
 #include "text/LineIndex.h"
+#include "text/LayoutStyle.h"
 #include "text/LineInfo.h"
 #include "text/ParagraphJoiner.h"
 #include "text/TextRenderer.h"
 #include <vector>
 
-class LineBreaker;
+class LayoutPass;
 class Options;
 
 // The renderer for plain text: word-wrapped lines stacked at the font's line height. The document's
@@ -18,10 +19,23 @@ class Options;
 class PlainTextRenderer : public TextRenderer {
 public:
     explicit PlainTextRenderer(Options* options);
+    ~PlainTextRenderer();
 
     void reset();
     void add_line(std::string line, int encoding);
     void add_book(BookBytes& book, int encoding);
+    // Takes the book's bytes over and lays out nothing yet: the layout goes on a slice at a time in
+    // lay_out_more(), and first wherever the page is sent among lines not laid out yet.
+    void start_book(BookBytes& book, int encoding);
+    bool lay_out_more();
+    bool is_laid_out() const { return pass == NULL; }
+    bool ran_out_of_memory() const { return memory_short; }
+    // Lays out the line that holds byte `offset` and a page after it.
+    void lay_out_to_offset(uint32_t offset);
+    void lay_out_all();
+    // How many of the book's bytes are laid out, and of how many.
+    size_t laid_out_bytes() const;
+    size_t book_size() const { return text.size(); }
     void set_font(BitmapFont* font) { this->font = font; }
     void set_viewport_width(int width) { viewport_width = width; }
     void set_viewport_height(int height);
@@ -35,6 +49,7 @@ public:
     void prev_page();
     void go_to_line(unsigned long line);
     void go_to_percent(float percent);
+    // While the book is being laid out, the per cent of its bytes before the top of the page.
     float get_percent();
 
     void scroll_by(int pixels);
@@ -57,25 +72,11 @@ public:
     const std::vector<Heading>& get_headings();
 
 private:
-    class Paragraphs;
-
-    // What a layout is made with, taken from the options and the page when it starts: the font that
-    // measures, the width of the column, the margin around it, and whether lines are justified and
-    // paragraphs indented.
-    struct Layout {
-        BitmapFont* font;
-        int width;
-        int margin;
-        bool justify;
-        bool indent;
-        bool trim_starts;
-    };
-
     // Readings of the book's bytes, each run so that the bytes going away ends only the reading.
     struct LayoutRequest {
-        PlainTextRenderer* renderer;
-        size_t from;
-        int encoding;
+        LayoutPass* pass;
+        size_t limit;
+        bool finished;
     };
     struct DrawRequest {
         const PlainTextRenderer* renderer;
@@ -88,26 +89,14 @@ private:
     static void show_guarded(void* request);
     void draw_lines(SDL_Surface* target) const;
 
-    // Lays out the source lines in the kept bytes from `from` to their end.
-    void lay_out_from(size_t from, int encoding);
-    // A heading's line is neither indented nor stretched to the full width.
-    void lay_out_source_line(LineBreaker& breaker, size_t begin, size_t end, bool as_heading = false);
-    // Source lines of a book whose lines are joined, held while the heading finder holds them.
-    struct HeldLines {
-        struct Line {
-            uint32_t begin;
-            uint32_t end;
-            bool has_zero;
-        };
-        static const int MOST = 4;
-        Line lines[MOST];
-        int count;
-    };
-    static const uint32_t NOT_HELD = 0xFFFFFFFFu;
-    void hold_line(ParagraphJoiner& joiner, LineBreaker& breaker, HeldLines& held, size_t begin, size_t end,
-        bool has_zero, bool holds);
-    void release_held(ParagraphJoiner& joiner, LineBreaker& breaker, HeldLines& held, uint32_t limit);
-    void lay_out_paragraph(LineBreaker& breaker, const TextSpan* spans, int count);
+    // Starts laying out the kept bytes from `from` to their end.
+    void start_pass(size_t from, int encoding);
+    // Runs the pass up to `limit` under the guard, telling the progress; true when it is done (or
+    // can go no further).
+    bool run_pass(size_t limit);
+    void end_pass();
+    // Lays out until lines [line, line + a page] are laid out, or the book ends before.
+    void lay_out_to_line(long long line);
     // Works out the whole lines a page holds, from the page height and the font's line height,
     // and how far the page scrolls.
     void fit_page();
@@ -124,7 +113,7 @@ private:
     BitmapFont* font;
 
     // What the last reset laid out with.
-    Layout layout;
+    LayoutStyle layout;
     // The document's bytes and where each laid-out line lies in them.
     BookBytes text;
     LineIndex index;
@@ -135,7 +124,10 @@ private:
     int paragraphs;
     wrap_rule::Wrapping wrapping;
     wrap_rule::Wrapping joining;
-    std::vector<TextSpan> paragraph_spans;
+    // The layout still going on (owned), null once the book is laid out whole.
+    LayoutPass* pass;
+    // Memory ran out while the book was laid out: the lines laid out until then are kept.
+    bool memory_short;
     // The line being drawn or handed out, with room for its characters, reused line after line.
     mutable LineInfo shown;
     mutable std::vector<CharInfo> shown_chars;

@@ -83,17 +83,49 @@ void Text::set_progress(void (*report)(void* user, size_t done, size_t total), v
 
 Text::LoadResult Text::load()
 {
+    return read_book(true);
+}
+
+Text::LoadResult Text::open()
+{
+    return read_book(false);
+}
+
+bool Text::lay_out_more()
+{
+    renderer->set_progress(progress);
+    const bool done = renderer->lay_out_more();
+    renderer->set_progress(LoadProgress());
+    if (book_lost())
+        tell_lost();
+    return done;
+}
+
+bool Text::is_laid_out() const
+{
+    return !renderer || renderer->is_laid_out();
+}
+
+Text::LoadResult Text::get_load_result() const
+{
+    if (load_result == LOAD_WHOLE && renderer && renderer->ran_out_of_memory())
+        return LOAD_NO_MEMORY;
+    return load_result;
+}
+
+Text::LoadResult Text::read_book(bool whole)
+{
     renderer->reset();
     // The file is read whole into one buffer, which the renderer keeps as the document's text.
-    // When someone follows the progress, a mapped file is read as it is laid out, so that the bytes
-    // laid out are also the bytes read.
+    // When someone follows the progress, or the book is laid out as it is read, a mapped file is
+    // read as it is laid out, so that the bytes laid out are also the bytes read.
     BookBytes book;
-    const BookBytes::ReadResult read = book.read_file(filename, progress.report == NULL);
+    const BookBytes::ReadResult read = book.read_file(filename, whole && progress.report == NULL);
     const size_t total = book.size();
     renderer->set_progress(progress);
-    load_result = lay_out(book, read);
+    load_result = lay_out(book, read, whole);
     renderer->set_progress(LoadProgress());
-    if (progress.report && load_result != LOAD_MISSING)
+    if (whole && progress.report && load_result != LOAD_MISSING)
         progress.report(progress.user, total, total);
     if (book_lost())
         tell_lost();
@@ -104,7 +136,7 @@ Text::LoadResult Text::load()
     return load_result;
 }
 
-Text::LoadResult Text::lay_out(BookBytes& book, BookBytes::ReadResult read)
+Text::LoadResult Text::lay_out(BookBytes& book, BookBytes::ReadResult read, bool whole)
 {
     if (read == BookBytes::READ_MISSING)
         return LOAD_MISSING;
@@ -123,12 +155,16 @@ Text::LoadResult Text::lay_out(BookBytes& book, BookBytes::ReadResult read)
             layout_encoding = ENCODING_UTF8;
         }
         // Of a book cut short to nothing there is no line to show, not even an empty one.
-        if (result == LOAD_WHOLE || book.size() > 0)
+        if (whole && (result == LOAD_WHOLE || book.size() > 0))
             renderer->add_book(book, layout_encoding);
+        else if (result == LOAD_WHOLE || book.size() > 0)
+            renderer->start_book(book, layout_encoding);
     } catch (const std::bad_alloc&) {
         // A book too big for memory keeps the lines laid out so far; it is not opened as a book.
         result = LOAD_NO_MEMORY;
     }
+    if (renderer->ran_out_of_memory())
+        result = LOAD_NO_MEMORY;
     return renderer->book_lost() ? LOAD_LOST : result;
 }
 

@@ -32,9 +32,16 @@ public:
         LOAD_NO_MEMORY  // memory ran out: the lines laid out so far are kept
     };
     LoadResult load();
-    LoadResult get_load_result() const { return load_result; }
-    // Whether the open book was laid out whole and is still there to be read.
-    bool is_whole() const { return load_result == LOAD_WHOLE && !book_lost(); }
+    // Reads the book as load() does and lays out nothing yet: the page is laid out where it is sent,
+    // and the rest of the book by lay_out_more(), a slice at a time, which returns true once the
+    // book is laid out whole. The file is mapped and read only as its bytes are laid out.
+    LoadResult open();
+    bool lay_out_more();
+    bool is_laid_out() const;
+    LoadResult get_load_result() const;
+    // Whether the open book was laid out whole, or is being laid out with nothing gone wrong so
+    // far, and is still there to be read.
+    bool is_whole() const { return get_load_result() == LOAD_WHOLE && !book_lost(); }
     // `report` is called with the bytes laid out and the book's size while load() runs, the last
     // time with the two equal; null for nobody.
     void set_progress(void (*report)(void* user, size_t done, size_t total), void* user);
@@ -65,7 +72,8 @@ public:
 
 private:
     void tell_lost() const;
-    LoadResult lay_out(BookBytes& book, BookBytes::ReadResult read);
+    LoadResult read_book(bool whole);
+    LoadResult lay_out(BookBytes& book, BookBytes::ReadResult read, bool whole);
     // Turns a UTF-16 book into UTF-8 in `converted`, reading it under the guard; false when the
     // file was cut short meanwhile.
     bool convert_utf16(const BookBytes& book, BookBytes& converted) const;

@@ -18,6 +18,13 @@ public:
     // one, is a source line. The renderer may take the bytes over, leaving `book` empty. This one
     // hands each line to add_line.
     virtual void add_book(BookBytes& book, int encoding);
+    // Starts a document that is laid out a slice at a time by lay_out_more(), which returns true
+    // once it is laid out whole. This one lays it out whole at once.
+    virtual void start_book(BookBytes& book, int encoding) { add_book(book, encoding); }
+    virtual bool lay_out_more() { return true; }
+    virtual bool is_laid_out() const { return true; }
+    // Whether memory ran out while the document was laid out, the lines laid out until then kept.
+    virtual bool ran_out_of_memory() const { return false; }
     virtual void set_font(BitmapFont* font) = 0;
     virtual void set_viewport_width(int width) = 0;
     virtual void set_viewport_height(int height) = 0;
