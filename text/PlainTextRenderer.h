@@ -58,6 +58,8 @@ public:
     int get_max_position() const { return max_position; }
     int get_lines_per_page() const { return lines_per_page; }
     int get_line_count() const { return index.count(); }
+    // Where laid-out line `line` lies in the book's bytes.
+    const LineEntry& line_entry(int line) const { return index.at(line); }
     // Laid-out line `index` with its characters; valid until the next call or the next draw.
     const LineInfo* get_line(int index) const;
     bool book_lost() const { return lost; }
