@@ -145,6 +145,7 @@ protected:
             joining = wrap_rule::find_wrapping(bytes, book.bytes.size(), book.encoding == ENCODING_UTF8);
         LineIndex index;
         HeadingFinder headings;
+        headings.start(book.encoding == ENCODING_UTF8);
         LayoutPass pass(bytes, book.bytes.size(), 0, book.encoding, style, joining, index, headings);
         for (size_t limit = slice; !pass.run_to(limit); limit += slice) {
         }
@@ -207,45 +208,70 @@ TEST_F(SlicedLayoutTest, ABookLaidOutWhileTheReaderRestsIsTheBookLaidOutAtOnce)
     }
 }
 
-// A place is laid out first, with a page after it, and no further; until the layout is finished
-// its per cent is the share of the bytes before it. Going on past what is laid out lays out there.
-TEST_F(SlicedLayoutTest, APlaceIsLaidOutFirstAndTheRestWhenItIsNeeded)
+// A place far ahead is laid out first, in a window from a little before it, with the lines the
+// whole book's layout has there; until the layout is finished its per cent is the share of the
+// bytes before it. Pages forward and back from it are those of the whole layout, and when the
+// layout from the start comes that far the page stays where it is.
+TEST_F(SlicedLayoutTest, APlaceIsLaidOutFirstWithTheLinesOfTheWholeBook)
 {
-    const Book book = books()[0];
-    start(book, true);
-    renderer.lay_out_all();
-    const Layout whole = renderer_layout();
-    const uint32_t place = static_cast<uint32_t>(book.bytes.size() / 2);
-    renderer.go_to_offset(place);
-    const uint32_t top = renderer.top_offset();
-    const int top_line = renderer.line_of_offset(place);
+    for (Book book : books()) {
+        // Long enough for the place to lie far beyond the first slices.
+        const std::string once = book.bytes;
+        while (book.bytes.size() < 300000)
+            book.bytes += once;
+        for (bool joined : { false, true }) {
+            SCOPED_TRACE(book.name + (joined ? " joined" : " lines"));
+            start(book, joined);
+            renderer.lay_out_all();
+            const Layout whole = renderer_layout();
+            auto whole_line = [&](uint32_t offset) {
+                int k = 0;
+                while (k + 1 < static_cast<int>(whole.lines.size()) && whole.lines[k + 1].start() <= offset)
+                    k++;
+                return k;
+            };
+            const int page = renderer.get_lines_per_page();
+            for (double share : { 0.5, 0.93 }) {
+                const uint32_t place = static_cast<uint32_t>(book.bytes.size() * share);
+                start(book, joined);
+                renderer.go_to_offset(place);
+                EXPECT_EQ(renderer.laid_out_bytes(), 0u);
+                EXPECT_FALSE(renderer.is_laid_out());
+                const int top = whole_line(place);
+                ASSERT_EQ(renderer.top_offset(), whole.lines[top].start());
+                EXPECT_NEAR(renderer.get_percent(), 100.0 * whole.lines[top].start() / book.bytes.size(), 0.001);
+                // Every line shown is the whole layout's line there.
+                const int first = whole_line(renderer.line_entry(0).start());
+                for (int k = 0; k < renderer.get_line_count(); k++) {
+                    ASSERT_EQ(renderer.line_entry(k).start_and_lead, whole.lines[first + k].start_and_lead) << k;
+                    ASSERT_EQ(renderer.line_entry(k).end_and_justifiable, whole.lines[first + k].end_and_justifiable) << k;
+                }
+                // Pages back past the window's first line and forward past its last.
+                for (int step = 0; step < 12; step++) {
+                    const int expected = std::max(0, whole_line(renderer.top_offset()) - page);
+                    renderer.prev_page();
+                    ASSERT_EQ(renderer.top_offset(), whole.lines[expected].start()) << step;
+                }
+                for (int step = 0; step < 30; step++) {
+                    const int last_top = static_cast<int>(whole.lines.size()) - page;
+                    const int expected = std::min(last_top, whole_line(renderer.top_offset()) + page);
+                    renderer.next_page();
+                    ASSERT_EQ(renderer.top_offset(), whole.lines[expected].start()) << step;
+                }
+                const uint32_t kept = renderer.top_offset();
+                while (!renderer.lay_out_more()) {
+                }
+                EXPECT_TRUE(renderer.is_laid_out());
+                EXPECT_EQ(renderer.top_offset(), kept);
+                EXPECT_EQ(renderer.get_position(), whole_line(kept) * HEIGHT);
+                expect_same(renderer_layout(), whole);
+            }
 
-    start(book, true);
-    EXPECT_FALSE(renderer.is_laid_out());
-    EXPECT_EQ(renderer.get_line_count(), 0);
-    renderer.go_to_offset(place);
-    EXPECT_EQ(renderer.top_offset(), top);
-    EXPECT_FALSE(renderer.is_laid_out());
-    EXPECT_LT(renderer.laid_out_bytes(), place + 2 * 32 * 1024u);
-    EXPECT_NEAR(renderer.get_percent(), 100.0 * top / book.bytes.size(), 0.001);
-    const int page = renderer.get_lines_per_page();
-    ASSERT_GT(renderer.get_line_count(), top_line + page);
-    for (int k = 0; k < renderer.get_line_count(); k++)
-        ASSERT_EQ(renderer.line_entry(k).start(), whole.lines[k].start()) << k;
-
-    // Page after page past what is laid out, each page the one the whole layout has there.
-    const int laid_out = renderer.get_line_count();
-    while (renderer.get_position() / HEIGHT < laid_out) {
-        const int before = renderer.get_position();
-        renderer.next_page();
-        ASSERT_EQ(renderer.get_position(), before + page * HEIGHT);
-        ASSERT_EQ(renderer.top_offset(), whole.lines[renderer.get_position() / HEIGHT].start());
+            // The end, at once; but a place in a line longer than 64 KB is laid out from the start.
+            start(book, joined);
+            renderer.go_to_percent(100.0f);
+            EXPECT_EQ(renderer.top_offset(), whole.lines[whole.lines.size() - page].start());
+            EXPECT_EQ(renderer.laid_out_bytes(), book.name == "odd" ? book.bytes.size() : 0u);
+        }
     }
-    EXPECT_FALSE(renderer.is_laid_out());
-
-    // The end, and any per cent, need the whole book.
-    renderer.go_to_percent(100.0f);
-    EXPECT_TRUE(renderer.is_laid_out());
-    EXPECT_EQ(renderer.get_position(), renderer.get_max_position());
-    expect_same(renderer_layout(), whole);
 }

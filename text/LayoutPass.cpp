@@ -27,8 +27,6 @@ LayoutPass::LayoutPass(const unsigned char* bytes, size_t size, size_t from, int
     , zero_bound(from)
     , done(false)
 {
-    if (from == 0)
-        headings.start(encoding == ENCODING_UTF8);
 }
 
 bool LayoutPass::run_to(size_t limit)

@@ -16,7 +16,8 @@ struct LayoutStyle;
 // of any size gets the very lines and headings it gets at once.
 class LayoutPass {
 public:
-    // Lays out bytes[from, size) into `index`, telling `headings` of every line; `joining` is the
+    // Lays out bytes[from, size) into `index`, telling `headings` (started by the caller) of every
+    // line; `joining` is the
     // book's wrapping when its lines are joined (width 0 when they are not).
     LayoutPass(const unsigned char* bytes, size_t size, size_t from, int encoding, const LayoutStyle& style,
         const wrap_rule::Wrapping& joining, LineIndex& index, HeadingFinder& headings);

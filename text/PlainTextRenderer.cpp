@@ -6,7 +6,7 @@
 #include "graphics/Encoding.h"
 #include "graphics/Unicode.h"
 #include "text/BusErrorGuard.h"
-#include "text/LayoutPass.h"
+#include "text/LineStarts.h"
 #include "text/LineBreaker.h"
 #include "text/Saturate.h"
 #include "text/WrapRule.h"
@@ -92,6 +92,9 @@ namespace {
 const size_t SLICE_BYTES = 32 * 1024;
 // The bytes between two reports of a layout someone follows.
 const size_t REPORT_STEP = 64 * 1024;
+// A place farther than this beyond what a layout has reached is laid out in a window of its own
+// rather than by laying out up to it.
+const uint32_t WINDOW_REACH = 64 * 1024;
 
 }
 
@@ -103,28 +106,24 @@ PlainTextRenderer::PlainTextRenderer(Options* options)
     , max_position(0)
     , options(options)
     , font(NULL)
+    , windowed(false)
+    , encoding(0)
     , paragraphs(0)
     , wrapping()
     , joining()
-    , pass(NULL)
     , memory_short(false)
     , lost(false)
 {
     reset();
 }
 
-PlainTextRenderer::~PlainTextRenderer()
-{
-    delete pass;
-}
-
 void PlainTextRenderer::reset()
 {
-    end_pass();
+    whole.clear();
+    window.clear();
+    windowed = false;
     memory_short = false;
-    index.clear();
     text.clear();
-    headings.start(false);
     wrapping = wrap_rule::Wrapping();
     joining = wrap_rule::Wrapping();
     shown.show(NULL, 0, false);
@@ -150,6 +149,7 @@ void PlainTextRenderer::reset()
 
 void PlainTextRenderer::add_line(std::string line, int encoding)
 {
+    lay_out_all();
     // The line's text ends at its first zero byte, as a C string would; the indentation is decided
     // on the whole line.
     const void* zero = std::memchr(line.data(), 0, line.size());
@@ -157,10 +157,10 @@ void PlainTextRenderer::add_line(std::string line, int encoding)
     const bool indent = layout.indent && line.size() >= 2 && line[0] != ' ';
     const size_t begin = text.size();
     if (begin == 0)
-        headings.start(encoding == ENCODING_UTF8);
+        whole.headings.start(encoding == ENCODING_UTF8);
     text.append(line.data(), length);
-    headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text.size()));
-    LineBreaker breaker(LineInfo::widths_of(layout.font), layout.width, encoding, index, layout.trim_starts);
+    whole.headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text.size()));
+    LineBreaker breaker(LineInfo::widths_of(layout.font), layout.width, encoding, whole.lines, layout.trim_starts);
     try {
         breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text.size()), indent);
     } catch (const std::bad_alloc&) {
@@ -176,7 +176,9 @@ void PlainTextRenderer::add_book(BookBytes& book, int encoding)
     lay_out_all();
 }
 
-void PlainTextRenderer::start_book(BookBytes& book, int encoding)
+// Whether the book is wrapped is found from a few stretches of it, whatever the setting, so that
+// the reader can tell; its lines are joined only when asked.
+void PlainTextRenderer::start_book(BookBytes& book, int book_encoding)
 {
     lay_out_all();
     const size_t from = text.size();
@@ -184,86 +186,157 @@ void PlainTextRenderer::start_book(BookBytes& book, int encoding)
         text.swap(book);
     else
         text.append(reinterpret_cast<const char*>(book.data()), book.size());
-    start_pass(from, encoding);
-}
-
-// Whether the book is wrapped is found from a few stretches of it, whatever the setting, so that
-// the reader can tell; its lines are joined only when asked.
-void PlainTextRenderer::start_pass(size_t from, int encoding)
-{
+    encoding = book_encoding;
     if (from == 0) {
         wrapping = wrap_rule::find_wrapping(text.data(), text.size(), encoding == ENCODING_UTF8);
         joining = joins_paragraphs() ? wrapping : wrap_rule::Wrapping();
     }
-    pass = new LayoutPass(text.data(), text.size(), from, encoding, layout, joining, index, headings);
+    whole.start(text.data(), text.size(), from, encoding, layout, joining);
 }
 
-void PlainTextRenderer::end_pass()
+bool PlainTextRenderer::run_to(LayoutRun& run, size_t limit)
 {
-    delete pass;
-    pass = NULL;
-}
-
-bool PlainTextRenderer::run_pass(size_t limit)
-{
-    if (!pass)
+    if (run.finished())
         return true;
-    LayoutRequest request = { pass, limit, false };
+    LayoutRequest request = { &run, limit };
     try {
         if (!BusErrorGuard::run(lay_out_guarded, &request))
             lost = true;
     } catch (const std::bad_alloc&) {
         memory_short = true;
     }
-    if (request.finished || lost || memory_short)
-        end_pass();
+    // Nothing more is laid out of a book gone or too big for memory.
+    if (lost || memory_short) {
+        whole.stop();
+        window.stop();
+    }
     fit_scroll_range();
-    return pass == NULL;
+    return run.finished();
 }
 
 void PlainTextRenderer::lay_out_guarded(void* request)
 {
-    LayoutRequest* layout = static_cast<LayoutRequest*>(request);
-    layout->finished = layout->pass->run_to(layout->limit);
+    const LayoutRequest* layout = static_cast<const LayoutRequest*>(request);
+    layout->run->run_to(layout->limit);
+}
+
+bool PlainTextRenderer::run_slice(LayoutRun& run)
+{
+    return run_to(run, run.reached() + SLICE_BYTES);
 }
 
 // Someone who follows the layout is told every few dozen kilobytes; with nobody to tell, the rest
 // of the book is one slice, so that a line costs nothing more than its layout.
 void PlainTextRenderer::lay_out_all()
 {
-    while (pass) {
-        const size_t from = pass->reached();
-        if (!run_pass(progress.report ? from + REPORT_STEP : text.size()) && progress.report)
+    while (!whole.finished()) {
+        if (!run_to(whole, progress.report ? whole.reached() + REPORT_STEP : text.size()) && progress.report)
             progress.report(progress.user, laid_out_bytes(), text.size());
     }
+    leave_window_when_reached();
 }
 
 bool PlainTextRenderer::lay_out_more()
 {
-    if (!pass)
-        return true;
-    const bool finished = run_pass(pass->reached() + SLICE_BYTES);
+    const bool finished = run_slice(whole);
     if (!finished && progress.report)
         progress.report(progress.user, laid_out_bytes(), text.size());
+    leave_window_when_reached();
     return finished;
 }
 
 size_t PlainTextRenderer::laid_out_bytes() const
 {
-    return pass ? pass->line_begin() : text.size();
+    return whole.laid_out_to();
 }
 
 void PlainTextRenderer::lay_out_to_line(long long line)
 {
-    while (pass && index.count() <= line + lines_per_page)
-        lay_out_more();
+    LayoutRun& run = shown_run();
+    while (!run.finished() && run.lines.count() <= line + lines_per_page)
+        run_slice(run);
 }
 
 void PlainTextRenderer::lay_out_to_offset(uint32_t offset)
 {
-    while (pass && (index.count() == 0 || index.at(index.count() - 1).start() <= offset))
-        lay_out_more();
+    lay_out_around(offset);
     lay_out_to_line(line_of_offset(offset));
+}
+
+void PlainTextRenderer::lay_out_around(uint32_t offset)
+{
+    if (windowed && !whole.covers(offset) && offset >= window.first_offset()
+        && (window.covers(offset) || offset < window.reached() + WINDOW_REACH)) {
+        while (!window.covers(offset))
+            run_slice(window);
+        return;
+    }
+    if (!whole.covers(offset) && whole.reached() + WINDOW_REACH <= offset && open_window(offset))
+        return;
+    drop_window();
+    while (!whole.covers(offset))
+        run_slice(whole);
+}
+
+bool PlainTextRenderer::open_window(uint32_t offset)
+{
+    drop_window();
+    WindowRequest request = { this, offset, false };
+    try {
+        if (!BusErrorGuard::run(open_window_guarded, &request))
+            lost = true;
+    } catch (const std::bad_alloc&) {
+        memory_short = true;
+    }
+    if (lost || memory_short) {
+        whole.stop();
+        window.stop();
+        return true;
+    }
+    windowed = request.opened;
+    fit_scroll_range();
+    return windowed;
+}
+
+void PlainTextRenderer::open_window_guarded(void* request)
+{
+    WindowRequest* open = static_cast<WindowRequest*>(request);
+    PlainTextRenderer& renderer = *open->renderer;
+    const size_t start = line_starts::sure_before(renderer.text.data(), open->offset, renderer.joining.width > 0);
+    if (start == line_starts::NONE)
+        return;
+    LayoutRun& window = renderer.window;
+    window.start(renderer.text.data(), renderer.text.size(), start, renderer.encoding, renderer.layout, renderer.joining);
+    open->opened = true;
+    while (!window.covers(open->offset))
+        window.run_to(window.reached() + SLICE_BYTES);
+}
+
+// The whole book's layout has the window's lines once a line of it starts after the window's last.
+void PlainTextRenderer::leave_window_when_reached()
+{
+    if (!windowed)
+        return;
+    const int count = window.lines.count();
+    if (whole.finished() || (count > 0 && whole.covers(window.lines.at(count - 1).start())))
+        leave_window();
+}
+
+void PlainTextRenderer::leave_window()
+{
+    if (!windowed)
+        return;
+    const int height = font ? font->get_height() : 0;
+    const uint32_t top = top_offset();
+    const int within_line = height > 0 ? position % height : 0;
+    drop_window();
+    while (!whole.covers(top))
+        run_slice(whole);
+    const int line = whole.line_of(top);
+    lay_out_to_line(line);
+    position = saturate<int>(static_cast<long long>(line) * height + within_line);
+    if (position > max_position)
+        position = max_position > 0 ? max_position : 0;
 }
 
 bool PlainTextRenderer::joins_paragraphs() const
@@ -278,12 +351,12 @@ bool PlainTextRenderer::joins_paragraphs() const
 void PlainTextRenderer::fit_scroll_range()
 {
     const long long height = font ? font->get_height() : 0;
-    max_position = saturate<int>((static_cast<long long>(index.count()) - lines_per_page) * height);
+    max_position = saturate<int>((static_cast<long long>(lines().count()) - lines_per_page) * height);
 }
 
 bool PlainTextRenderer::show(int line) const
 {
-    const LineEntry entry = index.at(line);
+    const LineEntry entry = lines().at(line);
     const unsigned char* bytes = text.data();
     const uint32_t start = entry.start();
     const uint32_t end = entry.end();
@@ -338,7 +411,7 @@ void PlainTextRenderer::set_viewport_height(int height)
 // beyond the end: the last line stays in view and the per cent never passes 100.
 void PlainTextRenderer::fit_page()
 {
-    const bool at_end = max_position > 0 && position >= max_position && !pass;
+    const bool at_end = max_position > 0 && position >= max_position && shown_run().finished();
     const int line_height = font ? font->get_height() : 0;
     lines_per_page = line_height != 0 ? viewport_height / line_height : 0;
     fit_scroll_range();
@@ -365,19 +438,40 @@ void PlainTextRenderer::draw_lines(SDL_Surface* target) const
         return;
     int i = position / h;
     const int x = layout.margin >> 1;
-    for (int y = 0; y + h <= viewport_height && i >= 0 && i < index.count(); y += h, i++) {
+    for (int y = 0; y + h <= viewport_height && i >= 0 && i < lines().count(); y += h, i++) {
         // A line too long to decode in the memory left is not drawn.
         if (show(i))
             shown.render(target, x, y);
     }
 }
 
+void PlainTextRenderer::drop_window()
+{
+    windowed = false;
+    window.clear();
+    fit_scroll_range();
+}
+
 void PlainTextRenderer::scroll_by(int pixels)
 {
     const int height = font ? font->get_height() : 0;
     long long moved = static_cast<long long>(position) + pixels;
-    if (pass && pixels > 0 && height > 0)
+    if (pixels > 0 && height > 0)
         lay_out_to_line(moved / height);
+    // Above a window's first line, a window opened farther back, or the whole book once it has come
+    // as far, holds the lines.
+    while (moved < 0 && windowed && window.first_offset() > 0 && height > 0) {
+        const uint32_t top = top_offset();
+        const int within_line = position % height;
+        if (!open_window(window.first_offset() - 1)) {
+            while (!whole.covers(top))
+                run_slice(whole);
+        }
+        const int line = line_of_offset(top);
+        lay_out_to_line(line);
+        position = saturate<int>(static_cast<long long>(line) * height + within_line);
+        moved = static_cast<long long>(position) + pixels;
+    }
     if (moved > max_position)
         moved = max_position;
     if (moved < 0)
@@ -416,11 +510,23 @@ void PlainTextRenderer::go_to_line(unsigned long line)
     scroll_by(saturate<int>(pixels));
 }
 
+// Until the book is laid out whole, a per cent is the share of its bytes before the place, and
+// the end is the page that holds its last line.
 void PlainTextRenderer::go_to_percent(float percent)
 {
-    lay_out_all();
+    if (!whole.finished() && finite_number(percent)) {
+        const double share = percent <= 0.0f ? 0.0 : (percent >= 100.0f ? 1.0 : percent / 100.0);
+        go_to_offset(static_cast<uint32_t>(share * static_cast<double>(text.size())));
+        if (share >= 1.0) {
+            while (!shown_run().finished())
+                run_slice(shown_run());
+            position = max_position > 0 ? max_position : 0;
+        }
+        return;
+    }
     // A percentage that is not a number (a damaged history entry) means the top.
     if (!finite_number(percent)) {
+        go_to_offset(0);
         position = 0;
         return;
     }
@@ -441,7 +547,7 @@ void PlainTextRenderer::go_to_percent(float percent)
 
 float PlainTextRenderer::get_percent()
 {
-    if (pass && text.size() > 0)
+    if (!whole.finished() && text.size() > 0)
         return static_cast<float>(static_cast<double>(top_offset()) / static_cast<double>(text.size()) * 100.0);
     // A document that fits on one page has nowhere to scroll: it is at its start.
     if (max_position <= 0)
@@ -452,42 +558,33 @@ float PlainTextRenderer::get_percent()
 uint32_t PlainTextRenderer::top_offset() const
 {
     const int h = font ? font->get_height() : 0;
-    if (h <= 0 || index.count() == 0)
+    const LineIndex& shown_lines = lines();
+    if (h <= 0 || shown_lines.count() == 0)
         return 0;
     int line = position / h;
     if (line < 0)
         line = 0;
-    if (line >= index.count())
-        line = index.count() - 1;
-    return index.at(line).start();
+    if (line >= shown_lines.count())
+        line = shown_lines.count() - 1;
+    return shown_lines.at(line).start();
 }
 
 void PlainTextRenderer::go_to_offset(uint32_t offset)
 {
-    lay_out_to_offset(offset);
+    lay_out_around(offset);
     go_to_line(static_cast<unsigned long>(line_of_offset(offset)));
 }
 
 int PlainTextRenderer::line_of_offset(uint32_t offset) const
 {
-    // Lines start in document order.
-    int low = 0;
-    int high = index.count();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (index.at(middle).start() <= offset)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low > 0 ? low - 1 : 0;
+    return shown_run().line_of(offset);
 }
 
 const std::vector<Heading>& PlainTextRenderer::get_headings()
 {
     // A document given line by line has no last line to end it; a heading on its last line counts.
     // One still being laid out has found the headings before the layout's place.
-    if (!pass)
-        headings.finish();
-    return headings.found();
+    if (whole.finished())
+        whole.headings.finish();
+    return whole.headings.found();
 }

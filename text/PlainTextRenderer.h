@@ -2,15 +2,13 @@
 
 #include "text/BookBytes.h"
 #include "text/CharInfo.h"
-#include "text/HeadingFinder.h"
-#include "text/LineIndex.h"
+#include "text/LayoutRun.h"
 #include "text/LayoutStyle.h"
 #include "text/LineInfo.h"
 #include "text/ParagraphJoiner.h"
 #include "text/TextRenderer.h"
 #include <vector>
 
-class LayoutPass;
 class Options;
 
 // The renderer for plain text: word-wrapped lines stacked at the font's line height. The document's
@@ -19,7 +17,6 @@ class Options;
 class PlainTextRenderer : public TextRenderer {
 public:
     explicit PlainTextRenderer(Options* options);
-    ~PlainTextRenderer();
 
     void reset();
     void add_line(std::string line, int encoding);
@@ -28,7 +25,7 @@ public:
     // lay_out_more(), and first wherever the page is sent among lines not laid out yet.
     void start_book(BookBytes& book, int encoding);
     bool lay_out_more();
-    bool is_laid_out() const { return pass == NULL; }
+    bool is_laid_out() const { return whole.finished() && !windowed; }
     bool ran_out_of_memory() const { return memory_short; }
     // Lays out the line that holds byte `offset` and a page after it.
     void lay_out_to_offset(uint32_t offset);
@@ -57,9 +54,9 @@ public:
     int get_position() const { return position; }
     int get_max_position() const { return max_position; }
     int get_lines_per_page() const { return lines_per_page; }
-    int get_line_count() const { return index.count(); }
+    int get_line_count() const { return lines().count(); }
     // Where laid-out line `line` lies in the book's bytes.
-    const LineEntry& line_entry(int line) const { return index.at(line); }
+    const LineEntry& line_entry(int line) const { return lines().at(line); }
     // Laid-out line `index` with its characters; valid until the next call or the next draw.
     const LineInfo* get_line(int index) const;
     bool book_lost() const { return lost; }
@@ -76,9 +73,13 @@ public:
 private:
     // Readings of the book's bytes, each run so that the bytes going away ends only the reading.
     struct LayoutRequest {
-        LayoutPass* pass;
+        LayoutRun* run;
         size_t limit;
-        bool finished;
+    };
+    struct WindowRequest {
+        PlainTextRenderer* renderer;
+        uint32_t offset;
+        bool opened;
     };
     struct DrawRequest {
         const PlainTextRenderer* renderer;
@@ -87,18 +88,30 @@ private:
         bool shown;
     };
     static void lay_out_guarded(void* request);
+    static void open_window_guarded(void* request);
     static void draw_guarded(void* request);
     static void show_guarded(void* request);
     void draw_lines(SDL_Surface* target) const;
 
-    // Starts laying out the kept bytes from `from` to their end.
-    void start_pass(size_t from, int encoding);
-    // Runs the pass up to `limit` under the guard, telling the progress; true when it is done (or
-    // can go no further).
-    bool run_pass(size_t limit);
-    void end_pass();
-    // Lays out until lines [line, line + a page] are laid out, or the book ends before.
+    const LayoutRun& shown_run() const { return windowed ? window : whole; }
+    LayoutRun& shown_run() { return windowed ? window : whole; }
+    const LineIndex& lines() const { return shown_run().lines; }
+    // Runs `run` up to `limit` under the guard; true when it is done or can go no further.
+    bool run_to(LayoutRun& run, size_t limit);
+    bool run_slice(LayoutRun& run);
+    // Lays out until lines [line, line + a page] of the shown layout are laid out, or the book ends.
     void lay_out_to_line(long long line);
+    // Shows the layout that holds byte `offset` laid out: the whole book's when it has come that
+    // far, else a window laid out from a little before it.
+    void lay_out_around(uint32_t offset);
+    // Opens a window at a line that surely begins before `offset`, laid out past it; false when
+    // there is none near enough.
+    bool open_window(uint32_t offset);
+    // Leaves the window for the whole book once that has come as far, keeping the page.
+    void leave_window_when_reached();
+    void leave_window();
+    // Leaves the window for the whole book, wherever the page then is.
+    void drop_window();
     // Works out the whole lines a page holds, from the page height and the font's line height,
     // and how far the page scrolls.
     void fit_page();
@@ -116,18 +129,19 @@ private:
 
     // What the last reset laid out with.
     LayoutStyle layout;
-    // The document's bytes and where each laid-out line lies in them.
+    // The document's bytes; where each laid-out line lies in them and the headings met, laid out
+    // from the start, and while that has not come as far as the page, from a little before it in a
+    // window, which is then what is shown.
     BookBytes text;
-    LineIndex index;
-    // The headings met while laying the document out.
-    HeadingFinder headings;
+    LayoutRun whole;
+    LayoutRun window;
+    bool windowed;
+    int encoding;
     // Whether wrapped lines are joined (a BookChoices::Paragraphs value), the width at which the
     // book's lines were found wrapped (0: not wrapped), and the paragraph being joined.
     int paragraphs;
     wrap_rule::Wrapping wrapping;
     wrap_rule::Wrapping joining;
-    // The layout still going on (owned), null once the book is laid out whole.
-    LayoutPass* pass;
     // Memory ran out while the book was laid out: the lines laid out until then are kept.
     bool memory_short;
     // The line being drawn or handed out, with room for its characters, reused line after line.
