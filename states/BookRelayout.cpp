@@ -37,26 +37,26 @@ void BookRelayout::run(const Choices& wanted)
     util::hw_set_cpu(200);
     bar.start();
     const bool kept = keep(wanted, before);
-    if (lay_out(wanted)) {
+    if (lay_out(wanted, place)) {
         if (!kept)
             Saying::say(TR_SETTINGS_NOT_SAVED);
     } else {
         const Text::LoadResult failure = shared::text->get_load_result();
         if (!keep(before, wanted))
             std::fprintf(stderr, "The choices made before for %s could not be written back\n", shared::text->get_filename());
-        Saying::say(lay_out(before) ? TR_LAYOUT_KEPT : LoadingState::failure_text(failure));
+        Saying::say(lay_out(before, place) ? TR_LAYOUT_KEPT : LoadingState::failure_text(failure));
     }
-    shared::plain_text_renderer->go_to_offset(place);
     util::hw_set_cpu(50);
 }
 
-bool BookRelayout::lay_out(const Choices& choices)
+bool BookRelayout::lay_out(const Choices& choices, uint32_t place)
 {
     shared::options->set_font(choices.font);
     shared::text->set_file(shared::text->get_filename_string(), choices.encoding);
     fallback::load_document_font(shared::text_font, choices.font);
     shared::text->set_progress(on_progress, this);
-    shared::text->load();
+    shared::text->open();
+    shared::plain_text_renderer->go_to_offset(place);
     shared::text->set_progress(NULL, NULL);
     return shared::text->is_whole();
 }

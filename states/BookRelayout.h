@@ -3,6 +3,7 @@
 #include "states/LoadingBar.h"
 
 #include <cstddef>
+#include <stdint.h>
 #include <string>
 
 // Lays the open book out again with another type size, encoding or paragraphs setting, and puts the
@@ -31,8 +32,9 @@ public:
 
 private:
     static void on_progress(void* self, size_t done, size_t total);
-    // Takes the choices and lays the book out with them; true when the whole book was laid out.
-    bool lay_out(const Choices& choices);
+    // Takes the choices, lays the book out with them and shows the page at byte `place`; false when
+    // that could not be done.
+    bool lay_out(const Choices& choices, uint32_t place);
     // Keeps the choices that differ from `before`; false when one could not be written.
     static bool keep(const Choices& choices, const Choices& before);
 

@@ -15,6 +15,7 @@
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 const int GoToState::PERCENT_Y;
@@ -67,9 +68,15 @@ void GoToState::follow_choice()
         return;
     }
     const float percent = static_cast<float>(choice.get_hundredths()) / 100.0f;
-    const int line = choice.get_hundredths() == start ? renderer.get_position() / height
-                                                      : place_words::line_at_percent(renderer, height, percent);
-    words = place_words::of(renderer.get_line(line), WORDS_SHOWN);
+    if (choice.get_hundredths() == start) {
+        words = place_words::of(renderer.get_line(renderer.get_position() / height), WORDS_SHOWN);
+    } else if (renderer.is_laid_out()) {
+        words = place_words::of(renderer.get_line(place_words::line_at_percent(renderer, height, percent)), WORDS_SHOWN);
+    } else {
+        // Until the book is laid out whole, a per cent is a share of its bytes.
+        const double offset = std::min(percent / 100.0, 1.0) * static_cast<double>(renderer.book_size());
+        words = place_words::of(renderer.line_at_offset(static_cast<uint32_t>(offset)), WORDS_SHOWN);
+    }
 }
 
 void GoToState::on_button_down(int button)
@@ -79,7 +86,7 @@ void GoToState::on_button_down(int button)
         redraw();
     } else if (button == BUTTON_B) {
         if (choice.get_hundredths() != start)
-            shared::text->go_to_percent(static_cast<float>(choice.get_hundredths()) / 100.0f);
+            shared::plain_text_renderer->go_to_share(static_cast<float>(choice.get_hundredths()) / 100.0f);
         engine->change_to_state(STATE_READER);
     } else if (button == BUTTON_X) {
         engine->change_to_state(STATE_READER_MENU);

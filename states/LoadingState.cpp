@@ -38,18 +38,19 @@ void LoadingState::think(bool first_pass)
     // meanwhile lays out this document.
     fallback::load_document_font(shared::text_font, shared::options->get_font());
     shared::text->set_progress(on_progress, this);
-    const Text::LoadResult result = shared::text->load();
+    // Only the page is laid out now; the rest of the book while the reader rests.
+    shared::text->open();
+    ReaderState::apply_status_setting();
+    restore_position();
     shared::text->set_progress(NULL, NULL);
     util::hw_set_cpu(50);
     // A book that cannot be read whole is not opened: it is said, and the list it was chosen in
     // comes back, with nothing written.
     if (!shared::text->is_whole()) {
-        Saying::say(failure_text(result));
+        Saying::say(failure_text(shared::text->book_lost() ? Text::LOAD_LOST : shared::text->get_load_result()));
         engine->change_to_state(engine->get_previous_state());
         return;
     }
-    ReaderState::apply_status_setting();
-    restore_position();
     PlaceKeeper::opened();
     window_title::show(shared::text->get_filename_string());
     engine->change_to_state(STATE_READER);
@@ -86,6 +87,8 @@ void LoadingState::restore_position()
         shared::plain_text_renderer->go_to_offset(place.offset);
     else if (in_history)
         shared::text->go_to_percent(percent);
+    else
+        shared::plain_text_renderer->go_to_offset(0);
 }
 
 void LoadingState::on_progress(void* self, size_t done, size_t total)

@@ -4,6 +4,7 @@
 #include "text/LineInfo.h"
 #include "text/PlainTextRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -62,8 +63,13 @@ std::string percent(float value)
     return text;
 }
 
-float percent_of_line(const PlainTextRenderer& renderer, int line_height, int line)
+float percent_of_offset(const PlainTextRenderer& renderer, int line_height, uint32_t offset)
 {
+    if (!renderer.is_laid_out()) {
+        const double size = static_cast<double>(renderer.book_size());
+        return size > 0 ? static_cast<float>(std::min(1.0, offset / size) * 100.0) : 0.0f;
+    }
+    const int line = renderer.line_of_offset(offset);
     const long long last = renderer.get_max_position();
     if (last <= 0)
         return 0.0f;
@@ -86,10 +92,9 @@ int line_at_percent(const PlainTextRenderer& renderer, int line_height, float pe
 
 std::string describe(const PlainTextRenderer& renderer, int line_height, uint32_t offset)
 {
-    if (renderer.get_line_count() == 0)
+    if (renderer.get_line_count() == 0 && renderer.is_laid_out())
         return percent(0.0f);
-    const int line = renderer.line_of_offset(offset);
-    return percent(percent_of_line(renderer, line_height, line)) + "  " + of(renderer.get_line(line), 40);
+    return percent(percent_of_offset(renderer, line_height, offset)) + "  " + of(renderer.line_at_offset(offset), 40);
 }
 
 }

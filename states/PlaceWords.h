@@ -18,9 +18,10 @@ std::string of(const LineInfo* line, int most_characters);
 // A per cent as the lists show it, "12.5 %".
 std::string percent(float value);
 
-// Places in the laid-out book, whose lines are `line_height` pixels high: the per cent the status
-// line shows with laid-out line `line` at the top, and the line at the top after going to `percent`.
-float percent_of_line(const PlainTextRenderer& renderer, int line_height, int line);
+// Places in the book, whose lines are `line_height` pixels high: the per cent the status line shows
+// with the line that holds byte `offset` at the top (the share of the bytes before it while the
+// book is being laid out), and the laid-out line at the top after going to `percent`.
+float percent_of_offset(const PlainTextRenderer& renderer, int line_height, uint32_t offset);
 int line_at_percent(const PlainTextRenderer& renderer, int line_height, float percent);
 
 // A place at byte `offset` of the book as a list shows it: its per cent and the first words of

@@ -65,8 +65,7 @@ void PlacesState::list_chapters()
         if (heading.offset <= here)
             current = static_cast<int>(i);
         in_part = in_part || heading.part;
-        const int line = renderer.line_of_offset(heading.offset);
-        const std::string text = place_words::percent(place_words::percent_of_line(renderer, height, line))
+        const std::string text = place_words::percent(place_words::percent_of_offset(renderer, height, heading.offset))
             + (in_part && !heading.part ? "    " : "  ") + heading.title;
         gui->add_widget(reader_panel::fitted_entry(text));
     }

@@ -1,6 +1,11 @@
 #include "states/ReaderListScreen.h"
 
+#include "core/AppEngine.h"
+#include "core/Shared.h"
+#include "core/StateIds.h"
+#include "states/LayoutSlices.h"
 #include "states/PlaceKeeper.h"
+#include "text/Text.h"
 #include "states/ReaderPanel.h"
 
 ReaderListScreen::ReaderListScreen(int list_x, int list_y, int list_w, int list_h)
@@ -13,13 +18,18 @@ void ReaderListScreen::think(bool first_pass)
     ListScreen::think(first_pass);
     if (PlaceKeeper::keep_when_due())
         redraw();
+    // A book that could not be laid out on is closed by the reader.
+    if (layout_slices::run() && !shared::text->is_whole())
+        engine->change_to_state(STATE_READER);
 }
 
 Uint32 ReaderListScreen::rest_limit() const
 {
     const Uint32 list = ListScreen::rest_limit();
     const Uint32 place = PlaceKeeper::wait();
-    return list < place ? list : place;
+    const Uint32 layout = layout_slices::wait();
+    const Uint32 most = list < place ? list : place;
+    return most < layout ? most : layout;
 }
 
 void ReaderListScreen::on_quit()

@@ -100,7 +100,7 @@ void ReaderMenuState::act(ReaderAction action)
         shared::text->go_to_line(0);
         break;
     case READER_END:
-        shared::text->go_to_percent(100.0f);
+        shared::plain_text_renderer->go_to_share(100.0f);
         break;
     case READER_CHAPTERS:
         engine->change_to_state(STATE_CHAPTERS);

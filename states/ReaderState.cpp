@@ -12,6 +12,8 @@
 #include "graphics/BitmapFont.h"
 #include "graphics/NameText.h"
 #include "gui/GuiSkin.h"
+#include "states/LayoutSlices.h"
+#include "states/LoadingState.h"
 #include "states/PlaceKeeper.h"
 #include "states/Saying.h"
 #include "text/PlainTextRenderer.h"
@@ -59,7 +61,7 @@ void ReaderState::think(bool first_pass)
         apply_page_height();
         redraw();
     }
-    if (Saying::ended())
+    if (Saying::ended() || layout_slices::run())
         redraw();
     step_held_movement();
     turn_page_when_due();
@@ -104,6 +106,8 @@ Uint32 ReaderState::rest_limit() const
         limit = turn.wait(now);
     if (PlaceKeeper::wait() < limit)
         limit = PlaceKeeper::wait();
+    if (layout_slices::wait() < limit)
+        limit = layout_slices::wait();
     return limit;
 }
 
@@ -206,8 +210,7 @@ void ReaderState::redraw()
     // reader goes back to the file list, writing nothing; so does a book a new layout left partial.
     if (!shared::text->is_whole()) {
         SDL_Flip(shared::screen);
-        if (shared::text->book_lost())
-            Saying::say(TR_BOOK_LOST);
+        Saying::say(LoadingState::failure_text(shared::text->book_lost() ? Text::LOAD_LOST : shared::text->get_load_result()));
         window_title::show("");
         engine->change_to_state(STATE_SELECTOR);
         return;
@@ -236,8 +239,9 @@ void ReaderState::draw_status_line()
     else
         name_text::draw(*font, shared::text->get_filename(), shared::screen, NAME_X, STATUS_Y,
             SCREEN_WIDTH - NAME_X - turn_width, true);
+    // Until the book is laid out whole the per cent is the share of its bytes, marked as a guess.
     char percent[64];
-    std::snprintf(percent, sizeof percent, "%2.2f%%", shared::text->get_percent());
+    std::snprintf(percent, sizeof percent, shared::text->is_laid_out() ? "%2.2f%%" : "~%2.2f%%", shared::text->get_percent());
     font->draw_text(percent, shared::screen, 0, STATUS_Y, false, false);
 }
 

@@ -9,6 +9,7 @@
 #include "graphics/BitmapFont.h"
 #include "graphics/GlyphTable.h"
 #include "states/LoadingBar.h"
+#include "data/PlaceStore.h"
 #include "states/LoadingState.h"
 #include "support/ScreenFixture.h"
 #include "text/PlainTextRenderer.h"
@@ -205,10 +206,13 @@ TEST_F(LoadingStateTest, ButtonsPressedDuringTheLoadAreIgnored)
     EXPECT_TRUE(shared::options->get_showstatus());
 }
 
+// A book opened at a per cent of its lines, with no place kept for it, is laid out whole first.
 TEST_F(LoadingStateTest, ABookThatTakesAWhileShowsAGrowingBarThatEndsFull)
 {
     // About 1.9 MB: progress every 64 KB, so the clock reads about 30 times, 40 ms apart.
     world.write_file("big.txt", book(200000));
+    world.write_file("history.dat", "50 big.txt\n");
+    shared::history->load();
     samples.clear();
     InputSeam::ticks = clock_that_watches_the_screen;
     shared::text->set_file("big.txt", 0);
@@ -247,6 +251,39 @@ TEST_F(LoadingStateTest, ABookThatTakesAWhileShowsAGrowingBarThatEndsFull)
     // Under the bar and beside it the background stays.
     EXPECT_EQ(ScreenWorld::pixel(LoadingBar::LEFT - 1, bar_row()), ScreenWorld::on_screen(BACKGROUND));
     EXPECT_EQ(ScreenWorld::pixel(160, LoadingBar::top(140) + LoadingBar::HEIGHT), ScreenWorld::on_screen(BACKGROUND));
+}
+
+// A big book opened from its start, or at the place kept for it, shows its page at once with only a
+// little of it laid out and no bar; the reader lays out the rest.
+TEST_F(LoadingStateTest, ABigBookOpensAtOnceWhereverItWasLeft)
+{
+    const std::string text = book(200000);
+    world.write_file("big.txt", text);
+    for (bool at_start : { true, false }) {
+        SCOPED_TRACE(at_start);
+        const uint32_t place = at_start ? 0 : 1500000;
+        if (!at_start) {
+            world.write_file("history.dat", "77.5 big.txt\n");
+            shared::history->load();
+            shared::places->remember("big.txt", Place(place, 7750));
+            shared::app->change_to_state(STATE_LOADING);
+            world.run_passes(1);
+        }
+        samples.clear();
+        InputSeam::ticks = clock_that_watches_the_screen;
+        shared::text->set_file("big.txt", 0);
+        world.run_passes(1, STATE_LOADING);
+        InputSeam::ticks = ScreenWorld::ticks;
+        EXPECT_EQ(world.current_state(), STATE_READER);
+        EXPECT_EQ(bar_width_on_screen(), 0);
+        EXPECT_LT(samples.size(), 3u);
+        EXPECT_TRUE(shared::text->is_whole());
+        EXPECT_FALSE(shared::text->is_laid_out());
+        const PlainTextRenderer& renderer = *shared::plain_text_renderer;
+        EXPECT_EQ(renderer.top_offset(), at_start ? 0 : text.rfind('\n', place - 1) + 1);
+        EXPECT_LT(renderer.get_line_count(), 10000);
+        EXPECT_LT(renderer.laid_out_bytes(), 64 * 1024u);
+    }
 }
 
 TEST_F(LoadingStateTest, ASmallBookShowsNoBar)

@@ -269,6 +269,46 @@ TEST_F(ReaderStateTest, BookCutShortWhileShownGoesBackToTheFileListWritingNothin
     EXPECT_EQ(world.read_file("history.dat"), "80 book.txt\n");
 }
 
+// A book opened with only its page laid out is laid out a slice a pass while the reader rests (it
+// does not rest meanwhile); a press is answered in the pass after the slice, the page is kept
+// when the layout from the start reaches it, and the per cent stops being a share of the bytes.
+TEST_F(ReaderStateTest, ABookIsLaidOutWhileTheReaderRestsAndAPressIsAnsweredMeanwhile)
+{
+    std::string text;
+    for (int i = 0; i < 100000; i++)
+        text += "line " + std::to_string(i) + "\n";
+    world.write_file("big.txt", text);
+    shared::text->set_file("big.txt", 0);
+    ASSERT_EQ(shared::text->open(), Text::LOAD_WHOLE);
+    const uint32_t place = static_cast<uint32_t>(text.find("line 70000\n"));
+    shared::plain_text_renderer->go_to_offset(place);
+    world.run_passes(1, STATE_READER);
+    EXPECT_EQ(reader->rest_limit(), 0u);
+    EXPECT_FALSE(shared::text->is_laid_out());
+    EXPECT_NEAR(shared::text->get_percent(), 100.0 * place / text.size(), 0.001);
+
+    ScreenWorld::push_pad_button(BUTTON_R);
+    ScreenWorld::hold_pad(BUTTON_R);
+    world.run_passes(1);
+    ScreenWorld::hold_pad(BUTTON_R, false);
+    const uint32_t moved = shared::plain_text_renderer->top_offset();
+    EXPECT_EQ(moved, text.find("line 70019\n"));
+    EXPECT_FALSE(shared::text->is_laid_out());
+
+    // Two passes so far, a slice each.
+    int passes = 2;
+    while (!shared::text->is_laid_out() && passes < 100) {
+        world.run_passes(1);
+        passes++;
+    }
+    EXPECT_TRUE(shared::text->is_laid_out());
+    EXPECT_EQ(passes, static_cast<int>(text.size() / (32 * 1024)) + 1);
+    EXPECT_GT(reader->rest_limit(), 1000u);
+    EXPECT_EQ(shared::plain_text_renderer->top_offset(), moved);
+    EXPECT_EQ(position(), 70019 * LINE);
+    EXPECT_FLOAT_EQ(shared::text->get_percent(), 100.0f * 70019 / (100001 - 19));
+}
+
 TEST_F(ReaderStateTest, OtherButtonPressesDoNothing)
 {
     world.run_passes(1, STATE_READER);

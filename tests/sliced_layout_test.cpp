@@ -269,7 +269,7 @@ TEST_F(SlicedLayoutTest, APlaceIsLaidOutFirstWithTheLinesOfTheWholeBook)
 
             // The end, at once; but a place in a line longer than 64 KB is laid out from the start.
             start(book, joined);
-            renderer.go_to_percent(100.0f);
+            renderer.go_to_share(100.0f);
             EXPECT_EQ(renderer.top_offset(), whole.lines[whole.lines.size() - page].start());
             EXPECT_EQ(renderer.laid_out_bytes(), book.name == "odd" ? book.bytes.size() : 0u);
         }

@@ -37,6 +37,8 @@ public:
     int line_of(uint32_t offset) const;
     // Whether a line starts after byte `offset`, so that the line holding it is laid out whole.
     bool covers(uint32_t offset) const;
+    // Whether the line holding byte `offset` is among the lines laid out.
+    bool holds(uint32_t offset) const { return offset >= from && lines.count() > 0 && covers(offset); }
 
     LineIndex lines;
     HeadingFinder headings;

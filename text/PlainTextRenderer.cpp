@@ -389,6 +389,48 @@ const LineInfo* PlainTextRenderer::get_line(int index) const
     return &shown;
 }
 
+const LineInfo* PlainTextRenderer::line_at_offset(uint32_t offset) const
+{
+    if (shown_run().holds(offset))
+        return get_line(line_of_offset(offset));
+    SourceRequest request = { this, offset, false };
+    if (!lost && !BusErrorGuard::run(show_source_guarded, &request))
+        lost = true;
+    if (!request.shown)
+        shown.show(NULL, 0, false);
+    return &shown;
+}
+
+void PlainTextRenderer::show_source_guarded(void* request)
+{
+    SourceRequest* source = static_cast<SourceRequest*>(request);
+    source->shown = source->renderer->show_source(source->offset);
+}
+
+bool PlainTextRenderer::show_source(uint32_t offset) const
+{
+    const size_t most = 256;
+    const unsigned char* bytes = text.data();
+    if (offset >= text.size())
+        return false;
+    size_t begin = offset;
+    while (begin > 0 && offset - begin < most && bytes[begin - 1] != '\n')
+        begin--;
+    const size_t limit = std::min(text.size(), begin + most);
+    const void* feed = std::memchr(bytes + begin, '\n', limit - begin);
+    const size_t end = feed ? static_cast<const unsigned char*>(feed) - bytes : limit;
+    try {
+        if (shown_chars.size() < end - begin)
+            shown_chars.resize(end - begin);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    CharInfo* const first = shown_chars.empty() ? NULL : &shown_chars[0];
+    CharInfo* out = decode_text(bytes, static_cast<uint32_t>(begin), static_cast<uint32_t>(end), encoding == ENCODING_UTF8, first);
+    shown.show(first, static_cast<int>(out - first), false);
+    return true;
+}
+
 void PlainTextRenderer::show_guarded(void* request)
 {
     DrawRequest* draw = static_cast<DrawRequest*>(request);
@@ -421,6 +463,10 @@ void PlainTextRenderer::fit_page()
 
 void PlainTextRenderer::render(SDL_Surface* target)
 {
+    // A taller page, or one at the end of what is laid out, is laid out before it is drawn.
+    const int height = font ? font->get_height() : 0;
+    if (height > 0)
+        lay_out_to_line(position / height);
     SDL_Color bg = { 0, 0, 0, 0 };
     if (font)
         bg = font->get_bg_color();
@@ -512,24 +558,30 @@ void PlainTextRenderer::go_to_line(unsigned long line)
 
 // Until the book is laid out whole, a per cent is the share of its bytes before the place, and
 // the end is the page that holds its last line.
-void PlainTextRenderer::go_to_percent(float percent)
+void PlainTextRenderer::go_to_share(float percent)
 {
-    if (!whole.finished() && finite_number(percent)) {
-        const double share = percent <= 0.0f ? 0.0 : (percent >= 100.0f ? 1.0 : percent / 100.0);
-        go_to_offset(static_cast<uint32_t>(share * static_cast<double>(text.size())));
-        if (share >= 1.0) {
-            while (!shown_run().finished())
-                run_slice(shown_run());
-            position = max_position > 0 ? max_position : 0;
-        }
+    if (whole.finished() || !finite_number(percent)) {
+        go_to_percent(percent);
         return;
     }
+    const double share = percent <= 0.0f ? 0.0 : (percent >= 100.0f ? 1.0 : percent / 100.0);
+    go_to_offset(static_cast<uint32_t>(share * static_cast<double>(text.size())));
+    if (share >= 1.0) {
+        while (!shown_run().finished())
+            run_slice(shown_run());
+        position = max_position > 0 ? max_position : 0;
+    }
+}
+
+void PlainTextRenderer::go_to_percent(float percent)
+{
     // A percentage that is not a number (a damaged history entry) means the top.
     if (!finite_number(percent)) {
         go_to_offset(0);
         position = 0;
         return;
     }
+    lay_out_all();
     double target = static_cast<double>(max_position) * percent / 100.0;
     // The nearest line: a per cent read back with a few digits comes back to the line it was taken
     // at, where truncating could land a line above it.

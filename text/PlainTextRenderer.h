@@ -45,7 +45,11 @@ public:
     void next_page();
     void prev_page();
     void go_to_line(unsigned long line);
+    // Goes to a per cent of the book's lines, laying the book out whole first.
     void go_to_percent(float percent);
+    // Goes to a per cent as the status line shows it: of the lines once the book is laid out whole,
+    // else of its bytes, 100 being its last page.
+    void go_to_share(float percent);
     // While the book is being laid out, the per cent of its bytes before the top of the page.
     float get_percent();
 
@@ -59,6 +63,9 @@ public:
     const LineEntry& line_entry(int line) const { return lines().at(line); }
     // Laid-out line `index` with its characters; valid until the next call or the next draw.
     const LineInfo* get_line(int index) const;
+    // The shown line that holds byte `offset` when it is laid out; else the source line that holds
+    // it, its first 256 bytes at most, as one line. Valid until the next call or the next draw.
+    const LineInfo* line_at_offset(uint32_t offset) const;
     bool book_lost() const { return lost; }
     // The byte offset in the document of the line at the top of the page; 0 when nothing is laid out.
     uint32_t top_offset() const;
@@ -87,6 +94,14 @@ private:
         int line;
         bool shown;
     };
+    struct SourceRequest {
+        const PlainTextRenderer* renderer;
+        uint32_t offset;
+        bool shown;
+    };
+    static void show_source_guarded(void* request);
+    // Decodes the source line that holds byte `offset` into the shown line.
+    bool show_source(uint32_t offset) const;
     static void lay_out_guarded(void* request);
     static void open_window_guarded(void* request);
     static void draw_guarded(void* request);

@@ -16,6 +16,7 @@ Text::Text()
     , viewport_width(0)
     , viewport_height(0)
     , encoding(0)
+    , size(0)
     , load_result(LOAD_MISSING)
 {
 }
@@ -23,6 +24,8 @@ Text::Text()
 void Text::set_renderer(TextRenderer* renderer)
 {
     this->renderer = renderer;
+    if (renderer)
+        renderer->set_progress(progress);
 }
 
 void Text::set_book_choices(BookChoices* choices)
@@ -79,6 +82,9 @@ void Text::set_progress(void (*report)(void* user, size_t done, size_t total), v
 {
     progress.report = report;
     progress.user = user;
+    // The renderer tells it of every layout while it is set, on a movement as on a load.
+    if (renderer)
+        renderer->set_progress(progress);
 }
 
 Text::LoadResult Text::load()
@@ -93,9 +99,7 @@ Text::LoadResult Text::open()
 
 bool Text::lay_out_more()
 {
-    renderer->set_progress(progress);
     const bool done = renderer->lay_out_more();
-    renderer->set_progress(LoadProgress());
     if (book_lost())
         tell_lost();
     return done;
@@ -121,12 +125,10 @@ Text::LoadResult Text::read_book(bool whole)
     // read as it is laid out, so that the bytes laid out are also the bytes read.
     BookBytes book;
     const BookBytes::ReadResult read = book.read_file(filename, whole && progress.report == NULL);
-    const size_t total = book.size();
-    renderer->set_progress(progress);
+    size = book.size();
     load_result = lay_out(book, read, whole);
-    renderer->set_progress(LoadProgress());
     if (whole && progress.report && load_result != LOAD_MISSING)
-        progress.report(progress.user, total, total);
+        progress.report(progress.user, size, size);
     if (book_lost())
         tell_lost();
     else if (load_result == LOAD_NO_MEMORY)
@@ -229,9 +231,13 @@ void Text::go_to_line(unsigned long line)
     renderer->go_to_line(line);
 }
 
+// Going to a per cent lays the book out whole first: whoever follows it sees it end.
 void Text::go_to_percent(float percent)
 {
+    const bool laid_out = renderer->is_laid_out();
     renderer->go_to_percent(percent);
+    if (!laid_out && progress.report)
+        progress.report(progress.user, size, size);
 }
 
 float Text::get_percent()

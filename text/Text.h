@@ -91,6 +91,8 @@ private:
     int viewport_width;
     int viewport_height;
     int encoding;
+    // The size of the file last read.
+    size_t size;
     LoadProgress progress;
     LoadResult load_result;
 };
