@@ -17,6 +17,7 @@ public:
 
     explicit PlacesState(Kind kind);
 
+    void think(bool first_pass);
     void on_button_down(int button);
     void refresh();
 
@@ -30,6 +31,14 @@ private:
     void list_chapters();
     void list_bookmarks();
 
+    // While the book is laid out, the chapters found so far, listed again as more are found, and
+    // how far the search has come, in the title.
+    int laid_out_percent() const;
+    void follow_layout();
+
     Kind kind;
     std::vector<uint32_t> places;
+    size_t chapters_listed;
+    int percent_shown;
+    bool current_listed;
 };

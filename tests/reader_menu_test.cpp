@@ -362,6 +362,35 @@ TEST_F(ReaderMenuTest, TheChapterListOpensAtTheCurrentChapterPagesAndCutsLongTit
     EXPECT_EQ(world.current_state(), STATE_READER);
 }
 
+// Opened while the book is still being laid out, the list holds the chapters found so far and takes
+// in the others as the layout goes on, selecting the chapter read once it is found.
+TEST_F(ReaderMenuTest, TheChapterListGrowsWhileTheBookIsLaidOut)
+{
+    std::string text;
+    for (int chapter = 1; chapter <= 300; chapter++) {
+        text += "CHAPTER " + std::to_string(chapter) + "\n\n";
+        for (int i = 0; i < 200; i++)
+            text += "a line of chapter " + std::to_string(chapter) + "\n";
+        text += "\n";
+    }
+    world.write_file("long.txt", text);
+    shared::text->set_file("long.txt", 0);
+    ASSERT_EQ(shared::text->open(), Text::LOAD_WHOLE);
+    shared::plain_text_renderer->go_to_offset(static_cast<uint32_t>(text.find("a line of chapter 250\n")));
+    choose(READER_CHAPTERS);
+    const size_t first = chapters->get_places().size();
+    EXPECT_LT(first, 250u);
+    int passes = 0;
+    while (!shared::text->is_laid_out() && passes++ < 100)
+        world.run_passes(1);
+    ASSERT_EQ(chapters->get_places().size(), 300u);
+    EXPECT_EQ(chapters->get_gui()->get_selected(), 249);
+    EXPECT_NE(static_cast<const TextWidget*>(chapters->get_gui()->get_widget(249))->get_mark(), nullptr);
+    press(BUTTON_B);
+    EXPECT_EQ(world.current_state(), STATE_READER);
+    EXPECT_EQ(shared::plain_text_renderer->top_offset(), text.find("CHAPTER 250\n"));
+}
+
 TEST_F(ReaderMenuTest, ABookWithoutChaptersOrBookmarksSaysSoAndOnlyXActs)
 {
     world.write_file("plain.txt", "just prose\nand more prose\n");

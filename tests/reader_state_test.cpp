@@ -6,7 +6,9 @@
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/GlyphTable.h"
+#include "data/Translation.h"
 #include "states/ReaderState.h"
+#include "states/Saying.h"
 #include "support/ScreenFixture.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
@@ -307,6 +309,30 @@ TEST_F(ReaderStateTest, ABookIsLaidOutWhileTheReaderRestsAndAPressIsAnsweredMean
     EXPECT_EQ(shared::plain_text_renderer->top_offset(), moved);
     EXPECT_EQ(position(), 70019 * LINE);
     EXPECT_FLOAT_EQ(shared::text->get_percent(), 100.0f * 70019 / (100001 - 19));
+}
+
+// Cut short while the reader lays it out, the book is closed as one cut short while shown.
+TEST_F(ReaderStateTest, BookCutShortWhileLaidOutGoesBackToTheFileList)
+{
+    std::string text;
+    for (int i = 0; i < 100000; i++)
+        text += "line " + std::to_string(i) + "\n";
+    world.write_file("big.txt", text);
+    world.write_file("history.dat", "80 book.txt\n");
+    shared::history->load();
+    shared::text->set_file("big.txt", 0);
+    ASSERT_EQ(shared::text->open(), Text::LOAD_WHOLE);
+    shared::plain_text_renderer->go_to_offset(0);
+    world.run_passes(2, STATE_READER);
+    ASSERT_EQ(world.current_state(), STATE_READER);
+    ASSERT_EQ(truncate(world.path("big.txt").c_str(), 4096), 0);
+
+    world.run_passes(3);
+    EXPECT_EQ(world.current_state(), STATE_SELECTOR);
+    EXPECT_TRUE(shared::text->book_lost());
+    ASSERT_NE(Saying::current(), nullptr);
+    EXPECT_EQ(std::string(Saying::current()), lang_line(TR_BOOK_LOST));
+    EXPECT_EQ(world.read_file("history.dat"), "80 book.txt\n");
 }
 
 TEST_F(ReaderStateTest, OtherButtonPressesDoNothing)

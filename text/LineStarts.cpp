@@ -43,11 +43,11 @@ size_t sure_before(const unsigned char* bytes, size_t offset, bool joined)
     for (size_t end = start - 1;;) {
         const size_t begin = line_begin(bytes, end, limit);
         if (begin == NONE)
-            return start;
+            return NONE;
         if (blank(bytes, begin, end))
             return end + 1;
         if (begin == 0)
-            return start;
+            return 0;
         end = begin - 1;
     }
 }

@@ -9,7 +9,7 @@ const size_t NONE = static_cast<size_t>(-1);
 
 // A line that begins at least a little before `offset` (so that a few lines above the place are
 // laid out with it): the beginning of a source line, and in a book whose lines are joined, of one
-// after a blank line when there is one not far back. NONE when no line feed is near enough.
+// after a blank line. NONE when there is none near enough.
 size_t sure_before(const unsigned char* bytes, size_t offset, bool joined);
 
 }

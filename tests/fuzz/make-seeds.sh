@@ -10,7 +10,7 @@ ttf_dir="${3:-/usr/share/fonts/truetype/dejavu}"
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 rm -rf "$out"
 for target in bmp_picture bmp_font unicode book layout_equivalence options history bookmarks language skin_colour path_cfg clock_request \
-  place_store cut_book; do
+  place_store cut_book sliced_layout; do
   mkdir -p "$out/$target"
 done
 
@@ -68,6 +68,17 @@ odd="$(printf '%s\n' "$wrapped" | sed -e '3s/$/\xc3/' -e '5s/ $/\xc0\x80x /' -e 
 { printf '\x0d\x60\x01'; printf '%s\n\n%s\n' "$odd" "$odd"; } >"$both/joined-odd-bytes.txt"
 { printf '\x0f\x80\x02'; printf '%s\n\n%s\n' "$odd" "$odd" | sed 's/$/\r/'; } >"$both/joined-crlf.txt"
 { printf '\x05\x50\x00'; printf '%s\n' "$odd" | sed 's/$/\r/'; } >"$both/whole-crlf.txt"
+
+# Books laid out in slices and opened at a place: four bytes of encoding and joining, slice, place
+# and moves, then a piece of book that the target repeats.
+sliced="$out/sliced_layout"
+n=0
+for file in "$text"/*; do
+  n=$((n + 1))
+  { printf '\x01\x00\x80\x1b'; head -c 1500 "$file"; } >"$sliced/utf8-lines-$n.txt"
+  { printf '\x07\x30\xf0\xe4'; head -c 1500 "$file"; } >"$sliced/joined-indent-$n.txt"
+done
+{ printf '\x0f\x05\x40\x55'; printf 'CHAPTER I\n\n%s\n\n' "$odd"; } >"$sliced/joined-odd-bytes.txt"
 
 # Books cut while they load: six bytes of kind, delay and length left, then the text.
 cut="$out/cut_book"
