@@ -161,14 +161,25 @@ bool BookBytes::map_file(int fd, size_t size, bool read_now)
     void* mapping = mmap(NULL, size, PROT_READ, flags, fd, 0);
     if (mapping == MAP_FAILED)
         return false;
-    // Read as it is touched, the book is read from start to end: the kernel may read well ahead.
+    // Read as it is touched, only the pages looked at are read: a place far into the book reads
+    // only around it, and the layout asks for the pages it reads next itself (read_ahead).
     if (!read_now)
-        madvise(mapping, size, MADV_SEQUENTIAL);
+        madvise(mapping, size, MADV_RANDOM);
     bytes = static_cast<unsigned char*>(mapping);
     used = size;
     capacity = size;
     mapped = true;
     return true;
+}
+
+void BookBytes::read_ahead(size_t from, size_t count) const
+{
+    if (!mapped || from >= used)
+        return;
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t begin = from / page * page;
+    const size_t end = count < used - from ? from + count : used;
+    madvise(bytes + begin, end - begin, MADV_WILLNEED);
 }
 
 // Reads a regular file into one buffer of its size, or into the part that memory allows; false

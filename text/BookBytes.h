@@ -37,6 +37,9 @@ public:
     void clear();
     void swap(BookBytes& other);
 
+    // Asks for bytes [from, from + count) of a mapped file to be read in, without waiting for them.
+    void read_ahead(size_t from, size_t count) const;
+
     const unsigned char* data() const { return bytes; }
     size_t size() const { return used; }
 

@@ -29,65 +29,66 @@ LayoutPass::LayoutPass(const unsigned char* bytes, size_t size, size_t from, int
 {
 }
 
+// Zero bytes are looked for a few kilobytes ahead rather than line by line: no zero byte lies
+// between the line's beginning and zero_bound, a zero byte's place or the end of the search.
+// In a book whose lines are joined, the finder holds the lines that may be a heading's until it
+// knows: a heading's lines are never joined. A line that goes on a paragraph is text; one that
+// begins a paragraph is taken back from the joiner when the finder holds it. The loop is one
+// function, so that the joiner's test of each line is laid in it.
 bool LayoutPass::run_to(size_t limit)
 {
     const char* text = reinterpret_cast<const char*>(bytes);
     const size_t stop = std::min(limit, book_size);
+    const size_t zero_lookahead = 4096;
+    // Kept in locals while the loop runs, and handed back when it stops.
+    size_t line = begin;
+    size_t looked = searched;
+    size_t zeros = zero_bound;
     while (!done) {
-        const void* feed = stop > searched ? std::memchr(text + searched, '\n', stop - searched) : NULL;
+        const void* feed = stop > looked ? std::memchr(text + looked, '\n', stop - looked) : NULL;
         if (!feed && stop < book_size) {
-            searched = std::max(searched, stop);
+            begin = line;
+            searched = std::max(looked, stop);
+            zero_bound = zeros;
             return false;
         }
         const size_t end = feed ? static_cast<const char*>(feed) - text : book_size;
         if (join) {
-            joined_line(end);
+            bool has_zero = false;
+            if (end > zeros) {
+                if (zeros < line)
+                    zeros = line;
+                if (zeros < end && bytes[zeros] != 0) {
+                    const size_t zero_stop = std::min(book_size, std::max(end, zeros + zero_lookahead));
+                    const void* zero = std::memchr(bytes + zeros, 0, zero_stop - zeros);
+                    zeros = zero ? static_cast<const unsigned char*>(zero) - bytes : zero_stop;
+                }
+                has_zero = zeros < end;
+            }
+            const uint32_t line_begin = static_cast<uint32_t>(line);
+            const uint32_t line_end = static_cast<uint32_t>(end);
+            if (held_count > 0) {
+                hold_line(line, end, has_zero, headings.line(bytes, line_begin, line_end));
+            } else if (joiner.add_line(line_begin, line_end, has_zero)) {
+                headings.continued_line(line_end - line_begin);
+            } else if (headings.line(bytes, line_begin, line_end)) {
+                joiner.take_back();
+                hold_line(line, end, has_zero, true);
+            }
         } else {
-            headings.line(bytes, static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
-            lay_out_source_line(begin, end);
+            headings.line(bytes, static_cast<uint32_t>(line), static_cast<uint32_t>(end));
+            lay_out_source_line(line, end);
         }
         if (!feed) {
+            begin = line;
+            zero_bound = zeros;
             finish();
             return true;
         }
-        begin = end + 1;
-        searched = begin;
+        line = end + 1;
+        looked = line;
     }
     return true;
-}
-
-// The finder holds the lines that may be a heading's until it knows: a heading's lines are never
-// joined. A line that goes on a paragraph is text; one that begins a paragraph is taken back from
-// the joiner when the finder holds it.
-void LayoutPass::joined_line(size_t end)
-{
-    const bool has_zero = has_zero_before(end);
-    const uint32_t line_begin = static_cast<uint32_t>(begin);
-    const uint32_t line_end = static_cast<uint32_t>(end);
-    if (held_count > 0) {
-        hold_line(end, has_zero, headings.line(bytes, line_begin, line_end));
-    } else if (joiner.add_line(line_begin, line_end, has_zero)) {
-        headings.continued_line(line_end - line_begin);
-    } else if (headings.line(bytes, line_begin, line_end)) {
-        joiner.take_back();
-        hold_line(end, has_zero, true);
-    }
-}
-
-// Zero bytes are looked for a few kilobytes ahead rather than line by line.
-bool LayoutPass::has_zero_before(size_t end)
-{
-    const size_t lookahead = 4096;
-    if (end <= zero_bound)
-        return false;
-    if (zero_bound < begin)
-        zero_bound = begin;
-    if (zero_bound < end && bytes[zero_bound] != 0) {
-        const size_t stop = std::min(book_size, std::max(end, zero_bound + lookahead));
-        const void* zero = std::memchr(bytes + zero_bound, 0, stop - zero_bound);
-        zero_bound = zero ? static_cast<const unsigned char*>(zero) - bytes : stop;
-    }
-    return zero_bound < end;
 }
 
 void LayoutPass::lay_out_source_line(size_t line_begin, size_t end, bool as_heading)
@@ -101,17 +102,17 @@ void LayoutPass::lay_out_source_line(size_t line_begin, size_t end, bool as_head
         index.unjustify_from(first);
 }
 
-void LayoutPass::hold_line(size_t end, bool has_zero, bool holds)
+void LayoutPass::hold_line(size_t line_begin, size_t end, bool has_zero, bool holds)
 {
     release_held(holds ? headings.held_from() : NOT_HELD);
     if (!holds) {
-        joiner.add_held_line(static_cast<uint32_t>(begin), static_cast<uint32_t>(end), has_zero);
+        joiner.add_held_line(static_cast<uint32_t>(line_begin), static_cast<uint32_t>(end), has_zero);
         return;
     }
     if (held_count == MOST_HELD)
         release_held(held[1].begin);
     HeldLine& line = held[held_count++];
-    line.begin = static_cast<uint32_t>(begin);
+    line.begin = static_cast<uint32_t>(line_begin);
     line.end = static_cast<uint32_t>(end);
     line.has_zero = has_zero;
 }

@@ -60,11 +60,9 @@ private:
     static const int MOST_HELD = 4;
     static const uint32_t NOT_HELD = 0xFFFFFFFFu;
 
-    void joined_line(size_t end);
-    bool has_zero_before(size_t end);
     // A heading's line is neither indented nor stretched to the full width.
     void lay_out_source_line(size_t begin, size_t end, bool as_heading = false);
-    void hold_line(size_t end, bool has_zero, bool holds);
+    void hold_line(size_t line_begin, size_t end, bool has_zero, bool holds);
     // The held lines that begin before `limit` are let go, in order: a heading's lines each as a
     // paragraph of its own, the others to the joiner.
     void release_held(uint32_t limit);

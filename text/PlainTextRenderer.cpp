@@ -220,8 +220,11 @@ void PlainTextRenderer::lay_out_guarded(void* request)
     layout->run->run_to(layout->limit);
 }
 
+// The next slice is asked for while this one is laid out, so that reading the card and laying out
+// go on together.
 bool PlainTextRenderer::run_slice(LayoutRun& run)
 {
+    text.read_ahead(run.reached() + SLICE_BYTES, SLICE_BYTES);
     return run_to(run, run.reached() + SLICE_BYTES);
 }
 
