@@ -40,7 +40,7 @@
 using namespace screen_fixture;
 namespace fs = std::filesystem;
 
-// While set, the next allocation of a run of the line index (32 KB, where the font's tables take
+// While set, the next allocation of a block of the line index (8.3 KB, where the font's tables take
 // 128 KB) fails, once: memory running short in the middle of a layout.
 namespace {
 bool fail_next_index_run = false;
@@ -48,7 +48,7 @@ bool fail_next_index_run = false;
 
 void* operator new(std::size_t size)
 {
-    if (fail_next_index_run && size > 16 * 1024 && size <= 64 * 1024) {
+    if (fail_next_index_run && size > 8 * 1024 && size <= 9 * 1024) {
         fail_next_index_run = false;
         throw std::bad_alloc();
     }

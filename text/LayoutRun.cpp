@@ -60,20 +60,10 @@ size_t LayoutRun::laid_out_to() const
 
 int LayoutRun::line_of(uint32_t offset) const
 {
-    // Lines start in document order.
-    int low = 0;
-    int high = lines.count();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (lines.at(middle).start() <= offset)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low > 0 ? low - 1 : 0;
+    return lines.line_of(offset);
 }
 
 bool LayoutRun::covers(uint32_t offset) const
 {
-    return finished() || (lines.count() > 0 && lines.at(lines.count() - 1).start() > offset);
+    return finished() || (lines.count() > 0 && lines.last().start() > offset);
 }

@@ -321,7 +321,7 @@ void PlainTextRenderer::leave_window_when_reached()
     if (!windowed)
         return;
     const int count = window.lines.count();
-    if (whole.finished() || (count > 0 && whole.covers(window.lines.at(count - 1).start())))
+    if (whole.finished() || (count > 0 && whole.covers(window.lines.last().start())))
         leave_window();
 }
 

@@ -60,7 +60,7 @@ public:
     int get_lines_per_page() const { return lines_per_page; }
     int get_line_count() const { return lines().count(); }
     // Where laid-out line `line` lies in the book's bytes.
-    const LineEntry& line_entry(int line) const { return lines().at(line); }
+    LineEntry line_entry(int line) const { return lines().at(line); }
     // Laid-out line `index` with its characters; valid until the next call or the next draw.
     const LineInfo* get_line(int index) const;
     // The shown line that holds byte `offset` when it is laid out; else the source line that holds
