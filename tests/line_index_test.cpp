@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <new>
 #include <random>
 #include <vector>
@@ -59,6 +60,14 @@ TEST(LineIndexTest, GivesBackEveryLineAndFindsTheLineOfAnOffset)
     expect_line(index.last(), lines.back(), 9999);
     for (int k = 0; k < index.count(); k++)
         expect_line(index.at(k), lines[k], k);
+    // Read a stretch at a time, from any line, up to the last.
+    for (int first : { 0, 63, 64, 4095, 4100, 9990 }) {
+        LineEntry stretch[100];
+        const int count = index.entries(first, 100, stretch);
+        ASSERT_EQ(count, std::min(100, 10000 - first));
+        for (int k = 0; k < count; k++)
+            expect_line(stretch[k], lines[first + k], first + k);
+    }
 
     // The last line that starts at or before the offset (an empty line and the next start alike).
     auto line_holding = [&](uint32_t offset) {

@@ -124,6 +124,22 @@ LineEntry LineIndex::at(int index) const
     return entry;
 }
 
+int LineIndex::entries(int first, int most, LineEntry* out) const
+{
+    const int count = most < lines - first ? most : lines - first;
+    for (int k = 0; k < count; k++) {
+        const int index = first + k;
+        const int in_block = index % LINES_PER_BLOCK;
+        const Block& block = *blocks[index / LINES_PER_BLOCK];
+        // A run's first line starts where the run does; the others follow the line before.
+        if (k == 0 || in_block % LINES_PER_RUN == 0)
+            out[k] = at(index);
+        else
+            out[k] = decode(block, index - in_block, in_block, out[k - 1].end());
+    }
+    return count;
+}
+
 int LineIndex::line_of(uint32_t offset) const
 {
     const int runs = (lines + LINES_PER_RUN - 1) / LINES_PER_RUN;

@@ -54,6 +54,8 @@ public:
         lines++;
     }
     LineEntry at(int index) const;
+    // Lines [first, first + most) as far as there are any, into `out`; returns how many.
+    int entries(int first, int most, LineEntry* out) const;
     LineEntry last() const { return at(lines - 1); }
     int count() const { return lines; }
     // The line that holds byte `offset`: the last one that starts at or before it; 0 when none does.

@@ -357,9 +357,8 @@ void PlainTextRenderer::fit_scroll_range()
     max_position = saturate<int>((static_cast<long long>(lines().count()) - lines_per_page) * height);
 }
 
-bool PlainTextRenderer::show(int line) const
+bool PlainTextRenderer::show(const LineEntry& entry) const
 {
-    const LineEntry entry = lines().at(line);
     const unsigned char* bytes = text.data();
     const uint32_t start = entry.start();
     const uint32_t end = entry.end();
@@ -437,7 +436,7 @@ bool PlainTextRenderer::show_source(uint32_t offset) const
 void PlainTextRenderer::show_guarded(void* request)
 {
     DrawRequest* draw = static_cast<DrawRequest*>(request);
-    draw->shown = draw->renderer->show(draw->line);
+    draw->shown = draw->renderer->show(draw->renderer->lines().at(draw->line));
 }
 
 void PlainTextRenderer::draw_guarded(void* request)
@@ -485,11 +484,20 @@ void PlainTextRenderer::draw_lines(SDL_Surface* target) const
     const int h = font ? font->get_height() : 0;
     if (h == 0)
         return;
-    int i = position / h;
+    const int first = position / h;
     const int x = layout.margin >> 1;
-    for (int y = 0; y + h <= viewport_height && i >= 0 && i < lines().count(); y += h, i++) {
+    // The page's lines are read from the index one after another, a few dozen at a time.
+    const int most = 64;
+    LineEntry entries[most];
+    int in_hand_from = first;
+    int in_hand = 0;
+    for (int y = 0, i = first; y + h <= viewport_height && i >= 0 && i < lines().count(); y += h, i++) {
+        if (i >= in_hand_from + in_hand) {
+            in_hand_from = i;
+            in_hand = lines().entries(i, most, entries);
+        }
         // A line too long to decode in the memory left is not drawn.
-        if (show(i))
+        if (show(entries[i - in_hand_from]))
             shown.render(target, x, y);
     }
 }

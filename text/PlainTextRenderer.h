@@ -132,7 +132,7 @@ private:
     void fit_page();
     void fit_scroll_range();
     // Decodes a laid-out line into the shown line; false when there is no memory to hold it.
-    bool show(int line) const;
+    bool show(const LineEntry& entry) const;
 
     int viewport_width;
     int viewport_height;
