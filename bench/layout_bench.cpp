@@ -3,6 +3,7 @@
 //
 //   layout_bench [--progress] [--joined] FONT.bmp BOOK.txt latin1|utf8 [DRAWS]
 //
+// DRAWS pages are drawn from the middle of the book on, then DRAWS steps of one line.
 // With --progress the load tells a counting callback how far it has come, as the loading screen
 // follows it, and the number of reports is printed. With --joined a wrapped book's lines are joined
 // into paragraphs, as the "Paragraphs" setting does.
@@ -39,6 +40,12 @@ void count_report(void* user, size_t, size_t)
 __attribute__((noinline)) void draw_page(Text& text, SDL_Surface* screen)
 {
     text.render(screen);
+}
+
+// The same for a step of one line, the page drawn before moved.
+__attribute__((noinline)) void draw_line_step(Text& text, SDL_Surface* screen)
+{
+    text.render_line_step(screen);
 }
 
 }
@@ -107,12 +114,18 @@ int main(int argc, char** argv)
         static_cast<long long>(info.st_size), renderer.get_line_count(), seconds, cpu, reports,
         renderer.get_wrap_width());
 
-    // Each draw is of the next page, from the middle of the book on, as a reader turns pages.
+    // Each draw is of the next page, from the middle of the book on, as a reader turns pages; then
+    // as many steps of a line, as a reader holding Down makes them.
     if (draws > 0) {
         text.go_to_percent(50.0f);
         for (int k = 0; k < draws; k++) {
             draw_page(text, screen);
             text.next_page();
+        }
+        text.render(screen);
+        for (int k = 0; k < draws; k++) {
+            text.next_line();
+            draw_line_step(text, screen);
         }
     }
     return 0;

@@ -83,7 +83,7 @@ void ReaderState::step_held_movement()
     const int before = position();
     move(movement);
     note_move(before, InputSeam::ticks());
-    redraw();
+    redraw_after(movement);
     since_last_step.restart(InputSeam::ticks());
     if (repeat_delay == 0)
         repeat_delay = FIRST_REPEAT_DELAY;
@@ -203,9 +203,26 @@ void ReaderState::apply_page_height()
     shared::text->set_viewport_height(shows_status() ? STATUS_Y : SCREEN_HEIGHT);
 }
 
+void ReaderState::redraw_after(Movement movement)
+{
+    const bool line = movement == MOVE_LINE_FORWARD || movement == MOVE_LINE_BACK;
+    // A saying without the status line lies on the page's last row.
+    if (!line || (Saying::current() && !shows_status())) {
+        redraw();
+        return;
+    }
+    shared::text->render_line_step(shared::screen);
+    show_drawn_page();
+}
+
 void ReaderState::redraw()
 {
     shared::text->render(shared::screen);
+    show_drawn_page();
+}
+
+void ReaderState::show_drawn_page()
+{
     // A book cut short while it is read leaves what was drawn of the page on the screen, and the
     // reader goes back to the file list, writing nothing; so does a book a new layout left partial.
     if (!shared::text->is_whole()) {

@@ -52,6 +52,12 @@ private:
     };
 
     static Movement held_movement();
+    // After a step of one line: only the line that comes into view is drawn, the rest of the page
+    // moved, when nothing but the page lies on the rows it moves.
+    void redraw_after(Movement movement);
+    // Ends a drawing of the page: the status line, then the screen shown; or the book closed when it
+    // could not be read whole.
+    void show_drawn_page();
     void step_held_movement();
     void move(Movement movement);
     void turn_page_when_due();

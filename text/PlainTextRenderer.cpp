@@ -4,6 +4,7 @@
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/Encoding.h"
+#include "graphics/SurfaceRows.h"
 #include "graphics/Unicode.h"
 #include "text/BusErrorGuard.h"
 #include "text/LineStarts.h"
@@ -113,12 +114,16 @@ PlainTextRenderer::PlainTextRenderer(Options* options)
     , joining()
     , memory_short(false)
     , lost(false)
+    , layouts(0)
 {
+    const Drawn nothing = { NULL, 0, 0, 0 };
+    drawn = nothing;
     reset();
 }
 
 void PlainTextRenderer::reset()
 {
+    layouts++;
     whole.clear();
     window.clear();
     windowed = false;
@@ -469,14 +474,59 @@ void PlainTextRenderer::render(SDL_Surface* target)
     const int height = font ? font->get_height() : 0;
     if (height > 0)
         lay_out_to_line(position / height);
-    SDL_Color bg = { 0, 0, 0, 0 };
-    if (font)
-        bg = font->get_bg_color();
-    SDL_FillRect(target, NULL, SDL_MapRGB(target->format, bg.r, bg.g, bg.b));
+    clear(target, NULL);
     DrawRequest request = { this, target, 0, false };
     // A book whose bytes went away shows what was drawn before they did, and then nothing.
     if (!lost && !BusErrorGuard::run(draw_guarded, &request))
         lost = true;
+    const Drawn page = { target, height > 0 ? position / height : 0, viewport_height, layouts };
+    drawn = page;
+}
+
+void PlainTextRenderer::clear(SDL_Surface* target, SDL_Rect* area) const
+{
+    SDL_Color bg = { 0, 0, 0, 0 };
+    if (font)
+        bg = font->get_bg_color();
+    SDL_FillRect(target, area, SDL_MapRGB(target->format, bg.r, bg.g, bg.b));
+}
+
+// The page's other lines are where the last drawing put them, one row of lines further on.
+void PlainTextRenderer::render_line_step(SDL_Surface* target)
+{
+    const int height = font ? font->get_height() : 0;
+    if (height > 0)
+        lay_out_to_line(position / height);
+    const int first = height > 0 ? position / height : 0;
+    const int step = first - drawn.first_line;
+    if (height <= 0 || lines_per_page < 2 || lost || drawn.target != target || drawn.height != viewport_height
+        || drawn.layout != layouts || (step != 1 && step != -1)) {
+        render(target);
+        return;
+    }
+    const int kept = (lines_per_page - 1) * height;
+    const int new_y = step > 0 ? kept : 0;
+    surface_rows::move(target, step > 0 ? height : 0, step > 0 ? 0 : height, kept);
+    SDL_Rect band = { 0, static_cast<Sint16>(new_y), static_cast<Uint16>(target->w), static_cast<Uint16>(height) };
+    clear(target, &band);
+    DrawRequest request = { this, target, step > 0 ? first + lines_per_page - 1 : first, false };
+    if (request.line < lines().count() && !BusErrorGuard::run(draw_line_guarded, &request))
+        lost = true;
+    drawn.first_line = first;
+}
+
+void PlainTextRenderer::draw_line_guarded(void* request)
+{
+    const DrawRequest* draw = static_cast<const DrawRequest*>(request);
+    const int height = draw->renderer->font->get_height();
+    const int first = draw->renderer->position / height;
+    draw->renderer->draw_line(draw->target, draw->line, (draw->line - first) * height);
+}
+
+void PlainTextRenderer::draw_line(SDL_Surface* target, int line, int y) const
+{
+    if (show(lines().at(line)))
+        shown.render(target, layout.margin >> 1, y);
 }
 
 void PlainTextRenderer::draw_lines(SDL_Surface* target) const
@@ -504,6 +554,7 @@ void PlainTextRenderer::draw_lines(SDL_Surface* target) const
 
 void PlainTextRenderer::drop_window()
 {
+    layouts++;
     windowed = false;
     window.clear();
     fit_scroll_range();

@@ -40,6 +40,9 @@ public:
     int get_wrap_width() const { return wrapping.width; }
     bool joins_paragraphs() const;
     void render(SDL_Surface* target);
+    // Moves the page drawn last by the line's height and draws only the line that comes into view;
+    // the whole page when the last drawing was of another page, target, height or layout.
+    void render_line_step(SDL_Surface* target);
     void next_line();
     void prev_line();
     void next_page();
@@ -105,6 +108,10 @@ private:
     static void lay_out_guarded(void* request);
     static void open_window_guarded(void* request);
     static void draw_guarded(void* request);
+    static void draw_line_guarded(void* request);
+    // Draws laid-out line `line` at row `y`; false when it cannot be decoded.
+    void draw_line(SDL_Surface* target, int line, int y) const;
+    void clear(SDL_Surface* target, SDL_Rect* area) const;
     static void show_guarded(void* request);
     void draw_lines(SDL_Surface* target) const;
 
@@ -164,4 +171,14 @@ private:
     mutable std::vector<CharInfo> shown_chars;
     // The book's bytes went away while they were read.
     mutable bool lost;
+    // What the last drawing left on its target: the page whose first line it was, on a page that
+    // high, in which layout (a count that every new layout or window moves on).
+    struct Drawn {
+        SDL_Surface* target;
+        int first_line;
+        int height;
+        unsigned layout;
+    };
+    Drawn drawn;
+    unsigned layouts;
 };

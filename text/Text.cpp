@@ -196,6 +196,14 @@ void Text::render(SDL_Surface* target)
         tell_lost();
 }
 
+void Text::render_line_step(SDL_Surface* target)
+{
+    const bool lost_before = renderer->book_lost();
+    renderer->render_line_step(target);
+    if (!lost_before && renderer->book_lost())
+        tell_lost();
+}
+
 bool Text::book_lost() const
 {
     return load_result == LOAD_LOST || (renderer && renderer->book_lost());

@@ -48,6 +48,8 @@ public:
     void reload();
 
     void render(SDL_Surface* target);
+    // The page after a line step, on the screen that holds the page before it (TextRenderer).
+    void render_line_step(SDL_Surface* target);
     void next_line();
     void prev_line();
     void next_page();

@@ -29,6 +29,9 @@ public:
     virtual void set_viewport_width(int width) = 0;
     virtual void set_viewport_height(int height) = 0;
     virtual void render(SDL_Surface* target) = 0;
+    // Draws the page after a step of one line, onto the target the last page was drawn on and
+    // nothing has drawn on since: this one draws the whole page.
+    virtual void render_line_step(SDL_Surface* target) { render(target); }
     virtual void next_line() = 0;
     virtual void prev_line() = 0;
     virtual void next_page() = 0;
