@@ -7,8 +7,8 @@
 #     over the same 10 s as the reference for a whole core;
 #   - instructions (callgrind) to draw each skin's background on the 16-bit screen, from the copy
 #     in the screen's format, with a blit of the file's own picture as the reference;
-#   - instructions (callgrind) from B on a book in the file selector to its first page, without
-#     loading and laying out the book (Text::load);
+#   - instructions (callgrind) from B on a book in the file selector to its first page, the book
+#     read and its page laid out (the rest is laid out later, while the reader rests);
 #   - the repeat schedule with real sleeping: Down held in the reader for 2 s, each step's distance
 #     from its due time.
 #
@@ -112,7 +112,7 @@ for skin in $(ls skins); do
     BACKGROUNDS="$BACKGROUNDS$skin $copy $file
 "
 done
-OPEN=$(instructions '*open_selected_book*' 'Text::load()' -- open)
+OPEN=$(instructions '*open_selected_book*' -- open)
 
 # ---- repeat schedule --------------------------------------------------------------------------
 SCHEDULE=$("$BENCH" schedule 2000 | tail -1)
@@ -131,6 +131,6 @@ echo "$BACKGROUNDS" | while read -r skin copy file; do
     [ -n "$skin" ] || continue
     echo "| instructions to draw the $skin background on the 16-bit screen | $(millions "$copy") | blit of the file's picture: $(millions "$file") | ≤ 0.4 M |"
 done
-echo "| instructions from B on a book to its first page, beyond loading and laying it out | $(millions "$OPEN") | | ≤ 4 M |"
+echo "| instructions from B on a book to its first page, its page laid out | $(millions "$OPEN") | | ≤ 5 M |"
 set -- $SCHEDULE
 echo "| repeat schedule, Down held 2 s with real sleeping | $2 steps; $4 of the $6 repeats within 2 ms of their due time, the farthest $8 ms | | every step within 2 ms |"

@@ -2,11 +2,14 @@
 // out a slice at a time, as the reader does while it rests. Prints what the first page needed.
 //
 //   open_bench [--joined] FONT.bmp BOOK.txt latin1|utf8 PERCENT [finish]
+//   open_bench [--joined] FONT.bmp BOOK.txt latin1|utf8 slices
 //
 // PERCENT is where the place lies, as a share of the book's bytes (0 opens at the start, as from
 // the file list). The book's pages are dropped from the page cache first, so that the bytes found
 // in it after the first page are those read for it (with what the kernel read ahead). With
 // "finish" the rest of the book is laid out, and the anonymous memory of the process is printed.
+// With "slices" the book is opened and laid out a slice at a time from its start, nothing drawn,
+// as layout_bench loads it at once.
 
 #include "data/Options.h"
 #include "graphics/BitmapFont.h"
@@ -103,6 +106,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const int encoding = std::strcmp(argv[3], "utf8") == 0 ? ENCODING_UTF8 : ENCODING_LATIN1;
+    const bool slices_only = std::strcmp(argv[4], "slices") == 0;
     const double percent = std::atof(argv[4]);
     const bool finish = argc > 5 && std::strcmp(argv[5], "finish") == 0;
 
@@ -130,6 +134,12 @@ int main(int argc, char** argv)
     text.set_viewport_height(240);
     text.set_file(argv[2], encoding);
 
+    if (slices_only) {
+        text.open();
+        finish_in_slices(text);
+        std::printf("lines %d\n", renderer.get_line_count());
+        return 0;
+    }
     drop_from_cache(argv[2]);
     open_at(text, renderer, percent, screen);
     std::printf("read_before_first_page %lld lines_laid_out %d", cached_bytes(argv[2]), renderer.get_line_count());

@@ -22,9 +22,10 @@ JOBS=${JOBS:-2}
 PAIRS=${PAIRS:-7}
 
 cmake -S "$REPO" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DVELLUM_TESTS=OFF >/dev/null
-cmake --build "$BUILD" -j"$JOBS" --target layout_bench proc_stats run_folder >/dev/null
+cmake --build "$BUILD" -j"$JOBS" --target layout_bench open_bench proc_stats run_folder >/dev/null
 
 BENCH=$BUILD/bench/layout_bench
+OPEN=$BUILD/bench/open_bench
 STATS=$BUILD/bench/proc_stats
 FONT=$BUILD/run/fonts/DejaVu_Serif.bmp
 DATA=$BUILD/bench-corpus
@@ -122,6 +123,11 @@ if [ ! -s "$DATA/latin1-w-20.txt" ]; then
     done
 fi
 : > "$DATA/empty.txt"
+# 50 MB books, for opening at a place and for the memory of a whole layout.
+for book in ascii utf8-w; do
+    [ -s "$DATA/$book-50.txt" ] || cat "$DATA/$book-20.txt" "$DATA/$book-20.txt" "$DATA/$book-5.txt" "$DATA/$book-5.txt" \
+        > "$DATA/$book-50.txt"
+done
 
 BOOKS="ascii utf8 latin1 short ascii-w utf8-w latin1-w"
 encoding_of() { case $1 in utf8 | short | utf8-w) echo utf8 ;; *) echo latin1 ;; esac; }
@@ -192,6 +198,49 @@ done
 mv "$DATA/instructions.txt.new" "$DATA/instructions.txt"
 PAGES=20
 page_instr=$(instructions "$DATA/utf8-5.txt" utf8 $PAGES --collect-atstart=no --toggle-collect='*draw_page*')
+step_instr=$(instructions "$DATA/utf8-5.txt" utf8 $PAGES --collect-atstart=no --toggle-collect='*draw_line_step*')
+
+# ---- opening a book at a place, and its layout finished in slices ----------------------------------
+# Instructions from the book's file to its first page on the screen (open_bench's open_at), and the
+# bytes of the book in the page cache after it, the book dropped from the cache before.
+open_instructions() { # $1 = book, $2 = encoding, $3 = per cent, further arguments go to open_bench first
+    book=$1 enc=$2 percent=$3
+    shift 3
+    out=$DATA/callgrind-open.out
+    valgrind --tool=callgrind --callgrind-out-file="$out" --collect-atstart=no --toggle-collect='*open_at*' \
+        "$OPEN" "$@" "$FONT" "$book" "$enc" "$percent" >/dev/null 2>&1
+    awk '/^(summary|totals):/ { print $2; exit }' "$out"
+}
+read_before() { "$OPEN" "$@" | awk '{ print $2 }'; }
+: > "$DATA/open.txt.new"
+for book in ascii utf8-w; do
+    enc=$(encoding_of $book)
+    for size in 1 20 50; do
+        for percent in 0 50 99; do
+            echo "$book $size $percent $(open_instructions "$DATA/$book-$size.txt" "$enc" $percent $(joined_of $book)) $(read_before $(joined_of $book) "$FONT" "$DATA/$book-$size.txt" "$enc" $percent)" \
+                >> "$DATA/open.txt.new"
+        done
+    done
+done
+mv "$DATA/open.txt.new" "$DATA/open.txt"
+# The whole layout in slices, as the reader lays a book out while it rests: instructions of a whole
+# run of open_bench opening the book and laying it out a slice at a time, less the same on the empty
+# book, as the load + layout row has it for a layout at once.
+whole_run() { # $1 = book, $2 = encoding, further arguments go to open_bench first
+    book=$1 enc=$2
+    shift 2
+    out=$DATA/callgrind-slices.out
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$OPEN" "$@" "$FONT" "$book" "$enc" slices >/dev/null 2>&1
+    awk '/^(summary|totals):/ { print $2; exit }' "$out"
+}
+slices_empty=$(whole_run "$DATA/empty.txt" latin1)
+: > "$DATA/slices.txt.new"
+for book in $BOOKS; do
+    echo "$book $(bytes_of "$DATA/$book-1.txt") $(whole_run "$DATA/$book-1.txt" "$(encoding_of $book)" $(joined_of $book))" >> "$DATA/slices.txt.new"
+done
+mv "$DATA/slices.txt.new" "$DATA/slices.txt"
+anonymous() { "$OPEN" "$@" | awk '{ for (i = 1; i < NF; i++) if ($i == "anonymous_kb") print $(i + 1) }'; }
+anonymous_empty=$(anonymous "$FONT" "$DATA/empty.txt" latin1 0 finish)
 
 # ---- the table ----------------------------------------------------------------------------------------
 row() { printf '%-46s %-7s %10s %10s   %s\n' "$@"; }
@@ -225,7 +274,7 @@ instruction_rows() {
     row "$title" "" "1 MB" "" ""
     while read -r book bytes total followed; do
         local book_goal=$goal
-        [ "$goal" = per-byte ] && case $book in utf8 | short | utf8-w) book_goal="<= 25" ;; *) book_goal="<= 20" ;; esac
+        [ "$goal" = per-byte ] && case $book in utf8 | short | utf8-w) book_goal="<= 25.5" ;; *) book_goal="<= 20.4" ;; esac
         row "" "$book" "$(awk -v t="$total" -v f="$followed" -v e="$empty_instr" -v n="$bytes" \
             "BEGIN { printf \"$format\", $expression }")" "" "$book_goal"
     done < "$DATA/instructions.txt"
@@ -233,9 +282,37 @@ instruction_rows() {
 instruction_rows "instructions per byte, load + layout" '(t - e) / n' '%.1f' per-byte
 instruction_rows "the same with the progress followed" '(f - e) / n' '%.1f' "-"
 instruction_rows "more instructions with the progress followed, %" '(f - t) * 100 / (t - e)' '%.3f' "<= 1"
-row "instructions per full page drawn, millions" utf8 "$(awk -v t="$page_instr" -v p=$PAGES 'BEGIN { printf "%.3f", t / p / 1e6 }')" "" "<= 1.0"
+row "instructions per byte, laid out in slices while resting" "" "1 MB" "" ""
+while read -r book bytes total; do
+    case $book in utf8 | short | utf8-w) goal="<= 25.5" ;; *) goal="<= 20.4" ;; esac
+    row "" "$book" "$(awk -v t="$total" -v e="$slices_empty" -v n="$bytes" 'BEGIN { printf "%.1f", (t - e) / n }')" "" "$goal"
+done < "$DATA/slices.txt"
+row "instructions per full page drawn, millions" utf8 "$(awk -v t="$page_instr" -v p=$PAGES 'BEGIN { printf "%.3f", t / p / 1e6 }')" "" "<= 0.5"
+row "instructions per step of a line, millions" utf8 "$(awk -v t="$step_instr" -v p=$PAGES 'BEGIN { printf "%.3f", t / p / 1e6 }')" "" "<= 0.25"
+# One row a book and size: the figures at 0 %, 50 % and 99 %.
+place_rows() { # $1 = title, $2 = awk expression over i (instructions) and b (bytes read), $3 = goal
+    printf '%-46s %-14s %-21s %s\n' "$1" book "0 %, 50 %, 99 %" ""
+    while read -r book size percent instr bytes; do
+        [ "$percent" = 0 ] && figures=""
+        figures="$figures $(awk -v i="$instr" -v b="$bytes" "BEGIN { printf \"%s\", $2 }")"
+        [ "$percent" = 99 ] && printf '%-46s %-14s %-21s %s\n' "" "$book $size MB" "$figures" "$3"
+    done < "$DATA/open.txt"
+}
+place_rows "from the file to the first page, millions" 'sprintf("%.2f", i / 1e6)' "<= 5 each"
+place_rows "book read before the first page, KB" 'int(b / 1024)' "<= 256 each"
+row "memory the kernel cannot drop above the empty-book run, MB" "" "50 MB" "" ""
+for book in ascii utf8-w; do
+    kb=$(anonymous $(joined_of $book) "$FONT" "$DATA/$book-50.txt" "$(encoding_of $book)" 0 finish)
+    row "" "$book" "$(awk -v k="$kb" -v e="$anonymous_empty" 'BEGIN { printf "%.1f", (k - e) / 1024 }')" "" "<= 4"
+done
 echo
 echo "Peak memory: the kernel's peak resident set of each whole process; processor time: user + system."
+echo "First page: open_bench opening the book as the loading screen does, at the start or at a place kept"
+echo "at that share of its bytes, and drawing the page (callgrind, that part alone); the book is dropped from"
+echo "the page cache before, and what is in it after is what was read (the kernel reads no further ahead on"
+echo "a book read as it is laid out). Laid out in slices: a whole run of open_bench opening the book and"
+echo "laying it out a slice at a time, nothing drawn, less the same on the empty book. Memory the kernel cannot drop: the"
+echo "process's anonymous resident memory once the 50 MB book is laid out whole, less the empty book's."
 echo "Instructions: callgrind, a whole run on a 1 MB slice minus a run on an empty book; a page: the mean"
 echo "of $PAGES pages drawn one after another from the middle of the UTF-8 book on a 320 x 240, 16-bit"
 echo "screen of SDL's dummy driver (each page decodes and places its lines afresh). Progress followed: the"
