@@ -253,22 +253,33 @@ TEST_F(LoadingStateTest, ABookThatTakesAWhileShowsAGrowingBarThatEndsFull)
     EXPECT_EQ(ScreenWorld::pixel(160, LoadingBar::top(140) + LoadingBar::HEIGHT), ScreenWorld::on_screen(BACKGROUND));
 }
 
-// A big book opened from its start, or at the place kept for it, shows its page at once with only a
-// little of it laid out and no bar; the reader lays out the rest.
+// A big book opened from its start, at the place kept for it, or from the file list (its history
+// entry at 0 while a place is still kept) shows its page at once with only a little of it laid out
+// and no bar; the reader lays out the rest.
 TEST_F(LoadingStateTest, ABigBookOpensAtOnceWhereverItWasLeft)
 {
     const std::string text = book(200000);
     world.write_file("big.txt", text);
-    for (bool at_start : { true, false }) {
-        SCOPED_TRACE(at_start);
-        const uint32_t place = at_start ? 0 : 1500000;
-        if (!at_start) {
-            world.write_file("history.dat", "77.5 big.txt\n");
-            shared::history->load();
+    const uint32_t place = 1500000;
+    const struct {
+        const char* history;
+        uint32_t top;
+    } cases[] = {
+        { "", 0 },
+        { "77.5 big.txt\n", static_cast<uint32_t>(text.rfind('\n', place - 1) + 1) },
+        { "0 big.txt\n", 0 },
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.history);
+        world.write_file("history.dat", c.history);
+        shared::history->load();
+        if (!first) {
             shared::places->remember("big.txt", Place(place, 7750));
             shared::app->change_to_state(STATE_LOADING);
             world.run_passes(1);
         }
+        first = false;
         samples.clear();
         InputSeam::ticks = clock_that_watches_the_screen;
         shared::text->set_file("big.txt", 0);
@@ -280,7 +291,7 @@ TEST_F(LoadingStateTest, ABigBookOpensAtOnceWhereverItWasLeft)
         EXPECT_TRUE(shared::text->is_whole());
         EXPECT_FALSE(shared::text->is_laid_out());
         const PlainTextRenderer& renderer = *shared::plain_text_renderer;
-        EXPECT_EQ(renderer.top_offset(), at_start ? 0 : text.rfind('\n', place - 1) + 1);
+        EXPECT_EQ(renderer.top_offset(), c.top);
         EXPECT_LT(renderer.get_line_count(), 10000);
         EXPECT_LT(renderer.laid_out_bytes(), 64 * 1024u);
     }

@@ -637,8 +637,9 @@ void PlainTextRenderer::go_to_share(float percent)
 
 void PlainTextRenderer::go_to_percent(float percent)
 {
-    // A percentage that is not a number (a damaged history entry) means the top.
-    if (!finite_number(percent)) {
+    // A percentage that is not a number (a damaged history entry) means the top, as 0 does: the top
+    // needs no more of the book laid out than its first page.
+    if (!finite_number(percent) || percent == 0.0f) {
         go_to_offset(0);
         position = 0;
         return;

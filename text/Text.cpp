@@ -244,7 +244,7 @@ void Text::go_to_percent(float percent)
 {
     const bool laid_out = renderer->is_laid_out();
     renderer->go_to_percent(percent);
-    if (!laid_out && progress.report)
+    if (!laid_out && renderer->is_laid_out() && progress.report)
         progress.report(progress.user, size, size);
 }
 
