@@ -299,6 +299,31 @@ TEST_F(PlaceRecordTest, ALayoutShortOfMemoryGoesBackToTheOldOne)
     EXPECT_EQ(stored_place().offset, top);
 }
 
+// A new type size chosen before the book is laid out whole shows the page at the same text at once,
+// laid out from a little before it, and lays out the rest while the reader rests.
+TEST_F(PlaceRecordTest, ANewTypeSizeBeforeTheLayoutEndsKeepsThePageAndLaysOutTheRestLater)
+{
+    const std::string text = numbered_lines(300000);
+    world.write_file("books/book.txt", text);
+    open_from_file_list();
+    ASSERT_FALSE(shared::text->is_laid_out());
+    shared::plain_text_renderer->go_to_offset(static_cast<uint32_t>(text.find("line 250000\n")));
+    const uint32_t top = shared::plain_text_renderer->top_offset();
+    ASSERT_EQ(top, text.find("line 250000\n"));
+    choose(READER_LARGER_TYPE);
+    ASSERT_EQ(world.current_state(), STATE_READER);
+    EXPECT_EQ(shared::text_font->get_height(), 16);
+    EXPECT_EQ(shared::plain_text_renderer->top_offset(), top);
+    EXPECT_FALSE(shared::text->is_laid_out());
+    EXPECT_LT(shared::plain_text_renderer->laid_out_bytes(), text.size() / 4);
+    int passes = 0;
+    while (!shared::text->is_laid_out() && passes++ < 200)
+        world.run_passes(1);
+    EXPECT_TRUE(shared::text->is_laid_out());
+    EXPECT_EQ(shared::plain_text_renderer->top_offset(), top);
+    EXPECT_EQ(shared::plain_text_renderer->get_position(), 250000 * 16);
+}
+
 // A bookmark the card would not take is said as not saved, from the reader's menu as from Y.
 TEST_F(PlaceRecordTest, TheReadersMenuSaysABookmarkWasNotSaved)
 {
