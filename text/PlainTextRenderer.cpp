@@ -8,6 +8,7 @@
 #include "graphics/Unicode.h"
 #include "text/BusErrorGuard.h"
 #include "text/LineStarts.h"
+#include "text/LineText.h"
 #include "text/LineBreaker.h"
 #include "text/Saturate.h"
 #include "text/WrapRule.h"
@@ -29,64 +30,6 @@ bool finite_number(float v)
 {
     return v - v == 0.0f;
 }
-
-bool is_blank(unsigned char b)
-{
-    return b == ' ' || b == '\t';
-}
-
-// Decodes bytes[begin, end) into `out` as the line breaker reads them: a UTF-8 sequence reads no
-// further than `end`, and a code 0 ends the text. Returns where the characters end.
-CharInfo* decode_text(const unsigned char* bytes, uint32_t begin, uint32_t end, bool utf8, CharInfo* out)
-{
-    if (!utf8) {
-        for (uint32_t i = begin; i < end && bytes[i] != 0; i++)
-            (out++)->ch = bytes[i];
-        return out;
-    }
-    for (uint32_t i = begin; i < end;) {
-        // Bytes below 0xC0 are sequences of their own and stand for themselves.
-        if (bytes[i] < 0xC0) {
-            if (bytes[i] == 0)
-                break;
-            (out++)->ch = bytes[i++];
-            continue;
-        }
-        int used = 0;
-        const unsigned short c = util::utf8_decode_one(bytes + i, static_cast<int>(end - i), &used);
-        if (c == 0)
-            break;
-        (out++)->ch = c;
-        i += static_cast<uint32_t>(used);
-    }
-    return out;
-}
-
-// Decodes a line of a joined paragraph: where it holds a line end, the blanks and carriage
-// returns before it, the line feed and the blanks after it are one blank, and the text on either
-// side is decoded as a text of its own, as the line breaker reads each span of the paragraph.
-CharInfo* decode_joined_text(const unsigned char* bytes, uint32_t begin, uint32_t end, bool utf8, CharInfo* out)
-{
-    uint32_t at = begin;
-    for (;;) {
-        const void* feed = std::memchr(bytes + at, '\n', end - at);
-        if (!feed)
-            return decode_text(bytes, at, end, utf8, out);
-        const uint32_t line_end = static_cast<uint32_t>(static_cast<const unsigned char*>(feed) - bytes);
-        uint32_t text_end = line_end;
-        while (text_end > at && (is_blank(bytes[text_end - 1]) || bytes[text_end - 1] == '\r'))
-            text_end--;
-        out = decode_text(bytes, at, text_end, utf8, out);
-        (out++)->ch = SPACE;
-        at = line_end + 1;
-        while (at < end && is_blank(bytes[at]))
-            at++;
-    }
-}
-
-}
-
-namespace {
 
 // A slice of the layout run while the reader rests: at about 25 instructions a byte at most, a
 // button waits a few milliseconds for it on the console.
@@ -379,8 +322,8 @@ bool PlainTextRenderer::show(const LineEntry& entry) const
     CharInfo* out = first;
     for (int k = 0; k < entry.lead(); k++)
         (out++)->ch = SPACE;
-    out = joining.width > 0 ? decode_joined_text(bytes, start, end, entry.utf8(), out)
-                            : decode_text(bytes, start, end, entry.utf8(), out);
+    out = joining.width > 0 ? line_text::decode_joined(bytes, start, end, entry.utf8(), out)
+                            : line_text::decode(bytes, start, end, entry.utf8(), out);
     const int count = static_cast<int>(out - first);
     shown.show(first, count, entry.justifiable());
     return true;
@@ -416,16 +359,11 @@ void PlainTextRenderer::show_source_guarded(void* request)
 
 bool PlainTextRenderer::show_source(uint32_t offset) const
 {
-    const size_t most = 256;
-    const unsigned char* bytes = text.data();
     if (offset >= text.size())
         return false;
-    size_t begin = offset;
-    while (begin > 0 && offset - begin < most && bytes[begin - 1] != '\n')
-        begin--;
-    const size_t limit = std::min(text.size(), begin + most);
-    const void* feed = std::memchr(bytes + begin, '\n', limit - begin);
-    const size_t end = feed ? static_cast<const unsigned char*>(feed) - bytes : limit;
+    size_t begin = 0;
+    size_t end = 0;
+    line_text::source_line(text.data(), text.size(), offset, 256, begin, end);
     try {
         if (shown_chars.size() < end - begin)
             shown_chars.resize(end - begin);
@@ -433,7 +371,7 @@ bool PlainTextRenderer::show_source(uint32_t offset) const
         return false;
     }
     CharInfo* const first = shown_chars.empty() ? NULL : &shown_chars[0];
-    CharInfo* out = decode_text(bytes, static_cast<uint32_t>(begin), static_cast<uint32_t>(end), encoding == ENCODING_UTF8, first);
+    CharInfo* out = line_text::decode(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end), encoding == ENCODING_UTF8, first);
     shown.show(first, static_cast<int>(out - first), false);
     return true;
 }
