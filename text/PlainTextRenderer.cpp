@@ -5,13 +5,9 @@
 #include "graphics/BitmapFont.h"
 #include "graphics/Encoding.h"
 #include "graphics/SurfaceRows.h"
-#include "graphics/Unicode.h"
 #include "text/BusErrorGuard.h"
-#include "text/LineStarts.h"
 #include "text/LineText.h"
-#include "text/LineBreaker.h"
 #include "text/Saturate.h"
-#include "text/WrapRule.h"
 
 #include <algorithm>
 #include <climits>
@@ -33,7 +29,6 @@ bool finite_number(float v)
 
 // A slice of the layout run while the reader rests: at about 25 instructions a byte at most, a
 // button waits a few milliseconds for it on the console.
-const size_t SLICE_BYTES = 32 * 1024;
 // The bytes between two reports of a layout someone follows.
 const size_t REPORT_STEP = 64 * 1024;
 // A place farther than this beyond what a layout has reached is laid out in a window of its own
@@ -50,14 +45,8 @@ PlainTextRenderer::PlainTextRenderer(Options* options)
     , max_position(0)
     , options(options)
     , font(NULL)
-    , windowed(false)
-    , encoding(0)
     , paragraphs(0)
-    , wrapping()
-    , joining()
-    , memory_short(false)
     , lost(false)
-    , layouts(0)
 {
     const Drawn nothing = { NULL, 0, 0, 0 };
     drawn = nothing;
@@ -66,14 +55,6 @@ PlainTextRenderer::PlainTextRenderer(Options* options)
 
 void PlainTextRenderer::reset()
 {
-    layouts++;
-    whole.clear();
-    window.clear();
-    windowed = false;
-    memory_short = false;
-    text.clear();
-    wrapping = wrap_rule::Wrapping();
-    joining = wrap_rule::Wrapping();
     shown.show(NULL, 0, false);
     std::vector<CharInfo>().swap(shown_chars);
 
@@ -89,6 +70,7 @@ void PlainTextRenderer::reset()
     LineInfo::set_space_char(SPACE);
     LineInfo::set_justify(layout.justify);
     LineInfo::set_trim_starts(layout.trim_starts);
+    book.clear(layout);
 
     position = 0;
     lost = false;
@@ -103,14 +85,8 @@ void PlainTextRenderer::add_line(std::string line, int encoding)
     const void* zero = std::memchr(line.data(), 0, line.size());
     const size_t length = zero ? static_cast<const char*>(zero) - line.data() : line.size();
     const bool indent = layout.indent && line.size() >= 2 && line[0] != ' ';
-    const size_t begin = text.size();
-    if (begin == 0)
-        whole.headings.start(encoding == ENCODING_UTF8);
-    text.append(line.data(), length);
-    whole.headings.line(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text.size()));
-    LineBreaker breaker(LineInfo::widths_of(layout.font), layout.width, encoding, whole.lines, layout.trim_starts);
     try {
-        breaker.lay_out(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(text.size()), indent);
+        book.add_line(line.data(), length, indent, encoding);
     } catch (const std::bad_alloc&) {
         fit_scroll_range();
         throw;
@@ -118,94 +94,45 @@ void PlainTextRenderer::add_line(std::string line, int encoding)
     fit_scroll_range();
 }
 
-void PlainTextRenderer::add_book(BookBytes& book, int encoding)
+void PlainTextRenderer::add_book(BookBytes& bytes, int encoding)
 {
-    start_book(book, encoding);
+    start_book(bytes, encoding);
     lay_out_all();
 }
 
-// Whether the book is wrapped is found from a few stretches of it, whatever the setting, so that
-// the reader can tell; its lines are joined only when asked.
-void PlainTextRenderer::start_book(BookBytes& book, int book_encoding)
+void PlainTextRenderer::start_book(BookBytes& bytes, int encoding)
 {
     lay_out_all();
-    const size_t from = text.size();
-    if (from == 0)
-        text.swap(book);
-    else
-        text.append(reinterpret_cast<const char*>(book.data()), book.size());
-    encoding = book_encoding;
-    if (from == 0) {
-        wrapping = wrap_rule::find_wrapping(text.data(), text.size(), encoding == ENCODING_UTF8);
-        joining = joins_paragraphs() ? wrapping : wrap_rule::Wrapping();
-    }
-    whole.start(text.data(), text.size(), from, encoding, layout, joining);
+    book.start(bytes, encoding, joins_paragraphs());
 }
 
-bool PlainTextRenderer::run_to(LayoutRun& run, size_t limit)
-{
-    if (run.finished())
-        return true;
-    LayoutRequest request = { &run, limit };
-    try {
-        if (!BusErrorGuard::run(lay_out_guarded, &request))
-            lost = true;
-    } catch (const std::bad_alloc&) {
-        memory_short = true;
-    }
-    // Nothing more is laid out of a book gone or too big for memory.
-    if (lost || memory_short) {
-        whole.stop();
-        window.stop();
-    }
-    fit_scroll_range();
-    return run.finished();
-}
-
-void PlainTextRenderer::lay_out_guarded(void* request)
-{
-    const LayoutRequest* layout = static_cast<const LayoutRequest*>(request);
-    layout->run->run_to(layout->limit);
-}
-
-// The next slice is asked for while this one is laid out, so that reading the card and laying out
-// go on together.
-bool PlainTextRenderer::run_slice(LayoutRun& run)
-{
-    text.read_ahead(run.reached() + SLICE_BYTES, SLICE_BYTES);
-    return run_to(run, run.reached() + SLICE_BYTES);
-}
-
-// Someone who follows the layout is told every few dozen kilobytes; with nobody to tell, the rest
-// of the book is one slice, so that a line costs nothing more than its layout.
 void PlainTextRenderer::lay_out_all()
 {
-    while (!whole.finished()) {
-        if (!run_to(whole, progress.report ? whole.reached() + REPORT_STEP : text.size()) && progress.report)
-            progress.report(progress.user, laid_out_bytes(), text.size());
-    }
+    book.lay_out_all(progress);
     leave_window_when_reached();
+    fit_scroll_range();
 }
 
 bool PlainTextRenderer::lay_out_more()
 {
-    const bool finished = run_slice(whole);
+    const bool finished = book.slice_from_start();
     if (!finished && progress.report)
-        progress.report(progress.user, laid_out_bytes(), text.size());
+        progress.report(progress.user, laid_out_bytes(), book.bytes().size());
     leave_window_when_reached();
+    fit_scroll_range();
     return finished;
 }
 
 size_t PlainTextRenderer::laid_out_bytes() const
 {
-    return whole.laid_out_to();
+    return book.from_start().laid_out_to();
 }
 
 void PlainTextRenderer::lay_out_to_line(long long line)
 {
-    LayoutRun& run = shown_run();
-    while (!run.finished() && run.lines.count() <= line + lines_per_page)
-        run_slice(run);
+    while (!book.shown().finished() && book.shown().lines.count() <= line + lines_per_page)
+        book.slice_shown();
+    fit_scroll_range();
 }
 
 void PlainTextRenderer::lay_out_to_offset(uint32_t offset)
@@ -216,74 +143,37 @@ void PlainTextRenderer::lay_out_to_offset(uint32_t offset)
 
 void PlainTextRenderer::lay_out_around(uint32_t offset)
 {
-    if (windowed && !whole.covers(offset) && offset >= window.first_offset()
+    const LayoutRun& whole = book.from_start();
+    const LayoutRun& window = book.shown();
+    if (book.in_window() && !whole.covers(offset) && offset >= window.first_offset()
         && (window.covers(offset) || offset < window.reached() + WINDOW_REACH)) {
-        while (!window.covers(offset))
-            run_slice(window);
-        return;
+        while (!book.shown().covers(offset))
+            book.slice_shown();
+    } else if (whole.covers(offset) || whole.reached() + WINDOW_REACH > offset || !book.open_window(offset)) {
+        drop_window();
+        while (!book.from_start().covers(offset))
+            book.slice_from_start();
     }
-    if (!whole.covers(offset) && whole.reached() + WINDOW_REACH <= offset && open_window(offset))
-        return;
-    drop_window();
-    while (!whole.covers(offset))
-        run_slice(whole);
-}
-
-bool PlainTextRenderer::open_window(uint32_t offset)
-{
-    drop_window();
-    WindowRequest request = { this, offset, false };
-    try {
-        if (!BusErrorGuard::run(open_window_guarded, &request))
-            lost = true;
-    } catch (const std::bad_alloc&) {
-        memory_short = true;
-    }
-    if (lost || memory_short) {
-        whole.stop();
-        window.stop();
-        return true;
-    }
-    windowed = request.opened;
     fit_scroll_range();
-    return windowed;
 }
 
-void PlainTextRenderer::open_window_guarded(void* request)
-{
-    WindowRequest* open = static_cast<WindowRequest*>(request);
-    PlainTextRenderer& renderer = *open->renderer;
-    const size_t start = line_starts::sure_before(renderer.text.data(), open->offset, renderer.joining.width > 0);
-    if (start == line_starts::NONE)
-        return;
-    LayoutRun& window = renderer.window;
-    window.start(renderer.text.data(), renderer.text.size(), start, renderer.encoding, renderer.layout, renderer.joining);
-    open->opened = true;
-    while (!window.covers(open->offset))
-        window.run_to(window.reached() + SLICE_BYTES);
-}
-
-// The whole book's layout has the window's lines once a line of it starts after the window's last.
 void PlainTextRenderer::leave_window_when_reached()
 {
-    if (!windowed)
-        return;
-    const int count = window.lines.count();
-    if (whole.finished() || (count > 0 && whole.covers(window.lines.last().start())))
+    if (book.start_has_window())
         leave_window();
 }
 
 void PlainTextRenderer::leave_window()
 {
-    if (!windowed)
+    if (!book.in_window())
         return;
     const int height = font ? font->get_height() : 0;
     const uint32_t top = top_offset();
     const int within_line = height > 0 ? position % height : 0;
     drop_window();
-    while (!whole.covers(top))
-        run_slice(whole);
-    const int line = whole.line_of(top);
+    while (!book.from_start().covers(top))
+        book.slice_from_start();
+    const int line = book.from_start().line_of(top);
     lay_out_to_line(line);
     position = saturate<int>(static_cast<long long>(line) * height + within_line);
     if (position > max_position)
@@ -307,7 +197,7 @@ void PlainTextRenderer::fit_scroll_range()
 
 bool PlainTextRenderer::show(const LineEntry& entry) const
 {
-    const unsigned char* bytes = text.data();
+    const unsigned char* bytes = book.bytes().data();
     const uint32_t start = entry.start();
     const uint32_t end = entry.end();
     try {
@@ -322,7 +212,7 @@ bool PlainTextRenderer::show(const LineEntry& entry) const
     CharInfo* out = first;
     for (int k = 0; k < entry.lead(); k++)
         (out++)->ch = SPACE;
-    out = joining.width > 0 ? line_text::decode_joined(bytes, start, end, entry.utf8(), out)
+    out = book.joined() ? line_text::decode_joined(bytes, start, end, entry.utf8(), out)
                             : line_text::decode(bytes, start, end, entry.utf8(), out);
     const int count = static_cast<int>(out - first);
     shown.show(first, count, entry.justifiable());
@@ -341,7 +231,7 @@ const LineInfo* PlainTextRenderer::get_line(int index) const
 
 const LineInfo* PlainTextRenderer::line_at_offset(uint32_t offset) const
 {
-    if (shown_run().holds(offset))
+    if (book.shown().holds(offset))
         return get_line(line_of_offset(offset));
     SourceRequest request = { this, offset, false };
     if (!lost && !BusErrorGuard::run(show_source_guarded, &request))
@@ -359,6 +249,7 @@ void PlainTextRenderer::show_source_guarded(void* request)
 
 bool PlainTextRenderer::show_source(uint32_t offset) const
 {
+    const BookBytes& text = book.bytes();
     if (offset >= text.size())
         return false;
     size_t begin = 0;
@@ -371,7 +262,7 @@ bool PlainTextRenderer::show_source(uint32_t offset) const
         return false;
     }
     CharInfo* const first = shown_chars.empty() ? NULL : &shown_chars[0];
-    CharInfo* out = line_text::decode(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end), encoding == ENCODING_UTF8, first);
+    CharInfo* out = line_text::decode(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end), book.encoding() == ENCODING_UTF8, first);
     shown.show(first, static_cast<int>(out - first), false);
     return true;
 }
@@ -398,7 +289,7 @@ void PlainTextRenderer::set_viewport_height(int height)
 // beyond the end: the last line stays in view and the per cent never passes 100.
 void PlainTextRenderer::fit_page()
 {
-    const bool at_end = max_position > 0 && position >= max_position && shown_run().finished();
+    const bool at_end = max_position > 0 && position >= max_position && book.shown().finished();
     const int line_height = font ? font->get_height() : 0;
     lines_per_page = line_height != 0 ? viewport_height / line_height : 0;
     fit_scroll_range();
@@ -417,7 +308,7 @@ void PlainTextRenderer::render(SDL_Surface* target)
     // A book whose bytes went away shows what was drawn before they did, and then nothing.
     if (!lost && !BusErrorGuard::run(draw_guarded, &request))
         lost = true;
-    const Drawn page = { target, height > 0 ? position / height : 0, viewport_height, layouts };
+    const Drawn page = { target, height > 0 ? position / height : 0, viewport_height, book.generation() };
     drawn = page;
 }
 
@@ -438,7 +329,7 @@ void PlainTextRenderer::render_line_step(SDL_Surface* target)
     const int first = height > 0 ? position / height : 0;
     const int step = first - drawn.first_line;
     if (height <= 0 || lines_per_page < 2 || lost || drawn.target != target || drawn.height != viewport_height
-        || drawn.layout != layouts || (step != 1 && step != -1)) {
+        || drawn.layout != book.generation() || (step != 1 && step != -1)) {
         render(target);
         return;
     }
@@ -492,9 +383,7 @@ void PlainTextRenderer::draw_lines(SDL_Surface* target) const
 
 void PlainTextRenderer::drop_window()
 {
-    layouts++;
-    windowed = false;
-    window.clear();
+    book.drop_window();
     fit_scroll_range();
 }
 
@@ -506,12 +395,12 @@ void PlainTextRenderer::scroll_by(int pixels)
         lay_out_to_line(moved / height);
     // Above a window's first line, a window opened farther back, or the whole book once it has come
     // as far, holds the lines.
-    while (moved < 0 && windowed && window.first_offset() > 0 && height > 0) {
+    while (moved < 0 && book.in_window() && book.shown().first_offset() > 0 && height > 0) {
         const uint32_t top = top_offset();
         const int within_line = position % height;
-        if (!open_window(window.first_offset() - 1)) {
-            while (!whole.covers(top))
-                run_slice(whole);
+        if (!book.open_window(book.shown().first_offset() - 1)) {
+            while (!book.from_start().covers(top))
+                book.slice_from_start();
         }
         const int line = line_of_offset(top);
         lay_out_to_line(line);
@@ -560,15 +449,16 @@ void PlainTextRenderer::go_to_line(unsigned long line)
 // the end is the page that holds its last line.
 void PlainTextRenderer::go_to_share(float percent)
 {
-    if (whole.finished() || !finite_number(percent)) {
+    if (book.from_start().finished() || !finite_number(percent)) {
         go_to_percent(percent);
         return;
     }
     const double share = percent <= 0.0f ? 0.0 : (percent >= 100.0f ? 1.0 : percent / 100.0);
-    go_to_offset(static_cast<uint32_t>(share * static_cast<double>(text.size())));
+    go_to_offset(static_cast<uint32_t>(share * static_cast<double>(book.bytes().size())));
     if (share >= 1.0) {
-        while (!shown_run().finished())
-            run_slice(shown_run());
+        while (!book.shown().finished())
+            book.slice_shown();
+        fit_scroll_range();
         position = max_position > 0 ? max_position : 0;
     }
 }
@@ -600,8 +490,9 @@ void PlainTextRenderer::go_to_percent(float percent)
 
 float PlainTextRenderer::get_percent()
 {
-    if (!whole.finished() && text.size() > 0)
-        return static_cast<float>(static_cast<double>(top_offset()) / static_cast<double>(text.size()) * 100.0);
+    const size_t size = book.bytes().size();
+    if (!book.from_start().finished() && size > 0)
+        return static_cast<float>(static_cast<double>(top_offset()) / static_cast<double>(size) * 100.0);
     // A document that fits on one page has nowhere to scroll: it is at its start.
     if (max_position <= 0)
         return 0.0f;
@@ -630,14 +521,10 @@ void PlainTextRenderer::go_to_offset(uint32_t offset)
 
 int PlainTextRenderer::line_of_offset(uint32_t offset) const
 {
-    return shown_run().line_of(offset);
+    return book.shown().line_of(offset);
 }
 
 const std::vector<Heading>& PlainTextRenderer::get_headings()
 {
-    // A document given line by line has no last line to end it; a heading on its last line counts.
-    // One still being laid out has found the headings before the layout's place.
-    if (whole.finished())
-        whole.headings.finish();
-    return whole.headings.found();
+    return book.headings();
 }

@@ -2,10 +2,9 @@
 
 #include "text/BookBytes.h"
 #include "text/CharInfo.h"
-#include "text/LayoutRun.h"
+#include "text/BookLayout.h"
 #include "text/LayoutStyle.h"
 #include "text/LineInfo.h"
-#include "text/ParagraphJoiner.h"
 #include "text/TextRenderer.h"
 #include <vector>
 
@@ -25,19 +24,19 @@ public:
     // lay_out_more(), and first wherever the page is sent among lines not laid out yet.
     void start_book(BookBytes& book, int encoding);
     bool lay_out_more();
-    bool is_laid_out() const { return whole.finished() && !windowed; }
-    bool ran_out_of_memory() const { return memory_short; }
+    bool is_laid_out() const { return book.laid_out(); }
+    bool ran_out_of_memory() const { return book.memory_short(); }
     // Lays out the line that holds byte `offset` and a page after it.
     void lay_out_to_offset(uint32_t offset);
     void lay_out_all();
     // How many of the book's bytes are laid out, and of how many.
     size_t laid_out_bytes() const;
-    size_t book_size() const { return text.size(); }
+    size_t book_size() const { return book.bytes().size(); }
     void set_font(BitmapFont* font) { this->font = font; }
     void set_viewport_width(int width) { viewport_width = width; }
     void set_viewport_height(int height);
     void set_paragraphs(int choice) { paragraphs = choice; }
-    int get_wrap_width() const { return wrapping.width; }
+    int get_wrap_width() const { return book.wrap_width(); }
     bool joins_paragraphs() const;
     void render(SDL_Surface* target);
     // Moves the page drawn last by the line's height and draws only the line that comes into view;
@@ -69,7 +68,7 @@ public:
     // The shown line that holds byte `offset` when it is laid out; else the source line that holds
     // it, its first 256 bytes at most, as one line. Valid until the next call or the next draw.
     const LineInfo* line_at_offset(uint32_t offset) const;
-    bool book_lost() const { return lost; }
+    bool book_lost() const { return lost || book.lost(); }
     // The byte offset in the document of the line at the top of the page; 0 when nothing is laid out.
     uint32_t top_offset() const;
     // Puts the line that holds byte `offset` of the document at the top of the page, as far as
@@ -82,15 +81,6 @@ public:
 
 private:
     // Readings of the book's bytes, each run so that the bytes going away ends only the reading.
-    struct LayoutRequest {
-        LayoutRun* run;
-        size_t limit;
-    };
-    struct WindowRequest {
-        PlainTextRenderer* renderer;
-        uint32_t offset;
-        bool opened;
-    };
     struct DrawRequest {
         const PlainTextRenderer* renderer;
         SDL_Surface* target;
@@ -105,8 +95,6 @@ private:
     static void show_source_guarded(void* request);
     // Decodes the source line that holds byte `offset` into the shown line.
     bool show_source(uint32_t offset) const;
-    static void lay_out_guarded(void* request);
-    static void open_window_guarded(void* request);
     static void draw_guarded(void* request);
     static void draw_line_guarded(void* request);
     // Draws laid-out line `line` at row `y`; false when it cannot be decoded.
@@ -115,20 +103,12 @@ private:
     static void show_guarded(void* request);
     void draw_lines(SDL_Surface* target) const;
 
-    const LayoutRun& shown_run() const { return windowed ? window : whole; }
-    LayoutRun& shown_run() { return windowed ? window : whole; }
-    const LineIndex& lines() const { return shown_run().lines; }
-    // Runs `run` up to `limit` under the guard; true when it is done or can go no further.
-    bool run_to(LayoutRun& run, size_t limit);
-    bool run_slice(LayoutRun& run);
+    const LineIndex& lines() const { return book.shown().lines; }
     // Lays out until lines [line, line + a page] of the shown layout are laid out, or the book ends.
     void lay_out_to_line(long long line);
     // Shows the layout that holds byte `offset` laid out: the whole book's when it has come that
     // far, else a window laid out from a little before it.
     void lay_out_around(uint32_t offset);
-    // Opens a window at a line that surely begins before `offset`, laid out past it; false when
-    // there is none near enough.
-    bool open_window(uint32_t offset);
     // Leaves the window for the whole book once that has come as far, keeping the page.
     void leave_window_when_reached();
     void leave_window();
@@ -149,27 +129,15 @@ private:
     Options* options;
     BitmapFont* font;
 
-    // What the last reset laid out with.
+    // What the last reset laid out with, and the book laid out.
     LayoutStyle layout;
-    // The document's bytes; where each laid-out line lies in them and the headings met, laid out
-    // from the start, and while that has not come as far as the page, from a little before it in a
-    // window, which is then what is shown.
-    BookBytes text;
-    LayoutRun whole;
-    LayoutRun window;
-    bool windowed;
-    int encoding;
-    // Whether wrapped lines are joined (a BookChoices::Paragraphs value), the width at which the
-    // book's lines were found wrapped (0: not wrapped), and the paragraph being joined.
+    BookLayout book;
+    // Whether wrapped lines are joined (a BookChoices::Paragraphs value).
     int paragraphs;
-    wrap_rule::Wrapping wrapping;
-    wrap_rule::Wrapping joining;
-    // Memory ran out while the book was laid out: the lines laid out until then are kept.
-    bool memory_short;
     // The line being drawn or handed out, with room for its characters, reused line after line.
     mutable LineInfo shown;
     mutable std::vector<CharInfo> shown_chars;
-    // The book's bytes went away while they were read.
+    // The book's bytes went away while a line was drawn or handed out.
     mutable bool lost;
     // What the last drawing left on its target: the page whose first line it was, on a page that
     // high, in which layout (a count that every new layout or window moves on).
@@ -180,5 +148,4 @@ private:
         unsigned layout;
     };
     Drawn drawn;
-    unsigned layouts;
 };
