@@ -3,7 +3,8 @@
 //
 // Input: byte 0 = flags (bit 0 UTF-8, bit 1 justify, bit 2 indent, bits 3-4 font, bit 5 room for
 // the status line, bit 6 the file cut short to 32 times byte 7 bytes after the first draw, as when
-// it is copied over while it is read), byte 1 = margin (0 to 249, or one of six at and near the
+// it is copied over while it is read, bit 7 the book opened with only its first page laid out and
+// the rest laid out a slice before each move, as the reader does), byte 1 = margin (0 to 249, or one of six at and near the
 // int limits), bytes 2-7 = six moves, the rest = the book.
 #include "FuzzSupport.h"
 #include "data/Options.h"
@@ -110,13 +111,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     text.set_viewport_width(320);
     text.set_viewport_height((header[0] & 32) ? 240 - 12 : 240);
     text.set_file("book.txt", header[0] & 1);
-    text.load();
+    const bool in_slices = (header[0] & 128) != 0;
+    if (in_slices) {
+        text.open();
+        renderer.go_to_offset(0);
+    } else {
+        text.load();
+    }
 
     SDL_Surface* screen = fuzz_support::screen();
     text.render(screen);
     if (header[0] & 64)
         fuzz_support::require(truncate("book.txt", static_cast<off_t>(header[7]) * 32) == 0, "the book is cut short");
     for (size_t i = 2; i < HEADER; i++) {
+        if (in_slices)
+            text.lay_out_more();
         move(text, header[i]);
         text.render(screen);
     }

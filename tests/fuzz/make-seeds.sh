@@ -51,6 +51,8 @@ done
 { printf '\x0b\x14\x02\x02\x02\x03\x00\x01'; printf 'word %.0s' $(seq 1 200); } >"$book/one-paragraph.txt"
 { printf '\x19\x00\x02\x01\x04\x05\x06\x00'; printf 'Line\n\n\tTabbed\r\n'; } >"$book/tall-font.txt"
 { printf '\x40\x00\x02\x02\x02\x03\x00\x50'; printf 'line %.0s\n' $(seq 1 1500); } >"$book/cut-short-while-open.txt"
+{ printf '\xc0\x00\x02\x02\x02\x03\x00\x50'; printf 'line %.0s\n' $(seq 1 1500); } >"$book/cut-short-while-laid-out.txt"
+{ printf '\x81\x00\x02\x00\x04\x03\x05\x06'; head -c 3000 "$text/$(ls "$text" | head -1)"; } >"$book/in-slices.txt"
 
 # Both layouts: three bytes of encoding, indentation, column and font, then the text.
 both="$out/layout_equivalence"
