@@ -74,6 +74,12 @@ void HeadlessSession::read(const std::string& path, int encoding)
     settle();
 }
 
+void HeadlessSession::rest_until_laid_out()
+{
+    while (current_state() == STATE_READER && shared::text->is_whole() && !shared::text->is_laid_out())
+        settle();
+}
+
 int HeadlessSession::current_state() const
 {
     return shared::app->get_current_state();

@@ -21,6 +21,8 @@ public:
     void use_font(const std::string& name);
     // Names a document, as the file selector does, and goes through the loading screen to the reader.
     void read(const std::string& path, int encoding);
+    // Lets the reader rest until the open book is laid out whole, as a moment after opening it.
+    void rest_until_laid_out();
     int current_state() const;
 
     // Writes the screen as a BMP file.

@@ -14,7 +14,9 @@
 #include "core/InputSeam.h"
 #include "core/Shared.h"
 #include "core/StateIds.h"
+#include "data/History.h"
 #include "data/Options.h"
+#include "data/PlaceStore.h"
 #include "graphics/Encoding.h"
 #include "gui/GuiSkin.h"
 #include "states/LoadingBar.h"
@@ -61,6 +63,14 @@ Uint32 ticks()
 
 }
 
+// Opens a book in the reader and lets it rest until the book is laid out whole, as a reader sees
+// it a moment after opening it.
+static void read_laid_out(HeadlessSession& session, const std::string& book)
+{
+    session.read(book, ENCODING_UTF8);
+    session.rest_until_laid_out();
+}
+
 // What the command line asks for: where the pictures go and which books they show; the program name for messages.
 struct Shots {
     const char* program;
@@ -81,17 +91,21 @@ static bool save_page(HeadlessSession& session, const std::string& book, const s
     shared::options->set_join_paragraphs(joined);
     shared::options->set_justify(joined);
     shared::options->set_indent(joined);
-    session.read(book, ENCODING_UTF8);
+    read_laid_out(session, book);
     const bool ok = session.save(picture);
     session.press(BUTTON_START);
     return ok;
 }
 
-// The loading screen of the big book, saved when its bar first shows half.
+// The loading screen of the big book, saved when its bar first shows half: the book is reopened
+// from the history at 50 % while the place kept for it says otherwise (as after a place that could
+// not be written), so that it is laid out whole first.
 static bool save_half_loaded(HeadlessSession& session, const Shots& shots, const std::string& skin)
 {
     half_way::picture = shots.out + "/loading-" + skin + ".bmp";
     half_way::saved = false;
+    shared::history->add(shots.big_book, 50.0f);
+    shared::places->remember(shots.big_book, Place(0, 0));
     InputSeam::ticks = half_way::ticks;
     session.read(shots.big_book, ENCODING_UTF8);
     InputSeam::use_sdl();
@@ -127,7 +141,7 @@ static bool save_reader_menus(HeadlessSession& session, const Shots& shots, cons
     } else {
         session.press(BUTTON_X);
         session.press(BUTTON_START);
-        session.read(shots.chapters_book, ENCODING_UTF8);
+        read_laid_out(session, shots.chapters_book);
         session.press(BUTTON_SELECT);
         session.press(BUTTON_B);
         for (int i = 0; i < 7; i++)
@@ -136,7 +150,7 @@ static bool save_reader_menus(HeadlessSession& session, const Shots& shots, cons
         session.press(BUTTON_SELECT);
         ok &= save_chapters(session, shots.out + "/chapters-" + skin + ".bmp");
         session.press(BUTTON_START);
-        session.read(shots.book, ENCODING_UTF8);
+        read_laid_out(session, shots.book);
         session.press(BUTTON_SELECT);
     }
     session.press(BUTTON_X);
@@ -159,7 +173,7 @@ static bool save_skin(HeadlessSession& session, const Shots& shots, std::string 
     session.press(BUTTON_DOWN);
     ok &= session.save(shots.out + "/selector-" + skin + ".bmp");
     session.press(BUTTON_START);
-    session.read(shots.book, ENCODING_UTF8);
+    read_laid_out(session, shots.book);
     ok &= session.save(shots.out + "/reader-" + skin + ".bmp");
     ok &= save_reader_menus(session, shots, skin);
     session.press(BUTTON_START);
