@@ -27,10 +27,6 @@ bool finite_number(float v)
     return v - v == 0.0f;
 }
 
-// A slice of the layout run while the reader rests: at about 25 instructions a byte at most, a
-// button waits a few milliseconds for it on the console.
-// The bytes between two reports of a layout someone follows.
-const size_t REPORT_STEP = 64 * 1024;
 // A place farther than this beyond what a layout has reached is laid out in a window of its own
 // rather than by laying out up to it.
 const uint32_t WINDOW_REACH = 64 * 1024;
