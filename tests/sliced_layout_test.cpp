@@ -13,6 +13,7 @@
 #include "text/LayoutStyle.h"
 #include "text/LineIndex.h"
 #include "text/PlainTextRenderer.h"
+#include "text/Text.h"
 #include "text/WrapRule.h"
 
 #include <gtest/gtest.h>
@@ -273,5 +274,42 @@ TEST_F(SlicedLayoutTest, APlaceIsLaidOutFirstWithTheLinesOfTheWholeBook)
             EXPECT_EQ(renderer.top_offset(), whole.lines[whole.lines.size() - page].start());
             EXPECT_EQ(renderer.laid_out_bytes(), book.name == "odd" ? book.bytes.size() : 0u);
         }
+    }
+}
+
+// A UTF-16 book, turned into UTF-8 when it is read, opened and laid out in slices as the reader does
+// or loaded at once: the same lines, chapters and per cents, little-endian and big-endian, with CR LF.
+TEST_F(SlicedLayoutTest, AUtf16BookOpenedInSlicesIsTheBookLoadedAtOnce)
+{
+    const std::string ascii = without_carriage_returns(books()[0].bytes.substr(3, 120000));
+    for (int encoding : { ENCODING_UTF16LE, ENCODING_UTF16BE }) {
+        SCOPED_TRACE(encoding);
+        std::string utf16 = encoding == ENCODING_UTF16LE ? "\xFF\xFE" : "\xFE\xFF";
+        for (char c : ascii) {
+            const char unit[2] = { c, 0 };
+            if (c == '\n')
+                utf16 += encoding == ENCODING_UTF16LE ? std::string("\r\0", 2) : std::string("\0\r", 2);
+            utf16 += encoding == ENCODING_UTF16LE ? std::string(unit, 2) : std::string(1, 0) + c;
+        }
+        test_files::write_file(dir.file("book16.txt"), utf16);
+        Text text;
+        text.set_renderer(&renderer);
+        text.set_font(&font);
+        text.set_viewport_width(WIDTH);
+        text.set_viewport_height(240);
+        text.set_file(dir.file("book16.txt"), encoding);
+        ASSERT_EQ(text.load(), Text::LOAD_WHOLE);
+        const Layout whole = renderer_layout();
+        EXPECT_GT(whole.lines.size(), 1000u);
+        EXPECT_GT(whole.headings.size(), 10u);
+        renderer.go_to_offset(whole.lines[whole.lines.size() / 2].start());
+        const float percent = renderer.get_percent();
+
+        ASSERT_EQ(text.open(), Text::LOAD_WHOLE);
+        while (!text.lay_out_more()) {
+        }
+        expect_same(renderer_layout(), whole);
+        renderer.go_to_offset(whole.lines[whole.lines.size() / 2].start());
+        EXPECT_EQ(renderer.get_percent(), percent);
     }
 }

@@ -146,9 +146,10 @@ void PlainTextRenderer::lay_out_around(uint32_t offset)
         while (!book.shown().covers(offset))
             book.slice_shown();
     } else if (whole.covers(offset) || whole.reached() + WINDOW_REACH > offset || !book.open_window(offset)) {
+        // Laid out from the start up to the place, as far as it may be: whoever follows it is told.
         drop_window();
         while (!book.from_start().covers(offset))
-            book.slice_from_start();
+            lay_out_more();
     }
     fit_scroll_range();
 }
