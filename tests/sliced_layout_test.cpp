@@ -141,7 +141,7 @@ protected:
     {
         const unsigned char* bytes = reinterpret_cast<const unsigned char*>(book.bytes.data());
         const LayoutStyle style = { &font, WIDTH, 0, false, true, false };
-        wrap_rule::Wrapping joining;
+        wrap_rule::Wrapping joining = wrap_rule::Wrapping();
         if (joined)
             joining = wrap_rule::find_wrapping(bytes, book.bytes.size(), book.encoding == ENCODING_UTF8);
         LineIndex index;
