@@ -8,7 +8,7 @@
 // follows it, and the number of reports is printed. With --joined a wrapped book's lines are joined
 // into paragraphs, as the "Paragraphs" setting does.
 
-#include "data/Options.h"
+#include "ReaderPage.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/Encoding.h"
 #include "graphics/GlyphTable.h"
@@ -83,20 +83,9 @@ int main(int argc, char** argv)
     if (!font.loaded())
         return 1;
 
-    // The reader's usual choices: justified paragraphs, indented first lines, no margin.
-    Options options;
-    options.set_justify(true);
-    options.set_indent(true);
-    options.set_margin(0);
-    options.set_join_paragraphs(joined);
-
-    PlainTextRenderer renderer(&options);
-    Text text;
-    text.set_renderer(&renderer);
-    text.set_font(&font);
-    text.set_viewport_width(320);
-    text.set_viewport_height(240);
-    text.set_file(argv[2], encoding);
+    ReaderPage page(font, argv[2], encoding, joined);
+    PlainTextRenderer& renderer = page.renderer;
+    Text& text = page.text;
     long reports = 0;
     if (progress)
         text.set_progress(count_report, &reports);

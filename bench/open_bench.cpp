@@ -11,7 +11,7 @@
 // With "slices" the book is opened and laid out a slice at a time from its start, nothing drawn,
 // as layout_bench loads it at once.
 
-#include "data/Options.h"
+#include "ReaderPage.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/Encoding.h"
 #include "graphics/GlyphTable.h"
@@ -121,18 +121,9 @@ int main(int argc, char** argv)
     font.load(argv[1], glyph_table::short_form());
     if (!font.loaded())
         return 1;
-    Options options;
-    options.set_justify(true);
-    options.set_indent(true);
-    options.set_margin(0);
-    options.set_join_paragraphs(joined);
-    PlainTextRenderer renderer(&options);
-    Text text;
-    text.set_renderer(&renderer);
-    text.set_font(&font);
-    text.set_viewport_width(320);
-    text.set_viewport_height(240);
-    text.set_file(argv[2], encoding);
+    ReaderPage page(font, argv[2], encoding, joined);
+    Text& text = page.text;
+    PlainTextRenderer& renderer = page.renderer;
 
     if (slices_only) {
         text.open();

@@ -15,7 +15,6 @@
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
-#include <algorithm>
 #include <cstdio>
 
 const int GoToState::PERCENT_Y;
@@ -74,8 +73,7 @@ void GoToState::follow_choice()
         words = place_words::of(renderer.get_line(place_words::line_at_percent(renderer, height, percent)), WORDS_SHOWN);
     } else {
         // Until the book is laid out whole, a per cent is a share of its bytes.
-        const double offset = std::min(percent / 100.0, 1.0) * static_cast<double>(renderer.book_size());
-        words = place_words::of(renderer.line_at_offset(static_cast<uint32_t>(offset)), WORDS_SHOWN);
+        words = place_words::of(renderer.line_at_offset(renderer.offset_at_share(percent)), WORDS_SHOWN);
     }
 }
 

@@ -47,7 +47,7 @@ void LoadingState::think(bool first_pass)
     // A book that cannot be read whole is not opened: it is said, and the list it was chosen in
     // comes back, with nothing written.
     if (!shared::text->is_whole()) {
-        Saying::say(failure_text(shared::text->book_lost() ? Text::LOAD_LOST : shared::text->get_load_result()));
+        Saying::say(failure_text(shared::text->get_load_result()));
         engine->change_to_state(engine->get_previous_state());
         return;
     }

@@ -4,7 +4,6 @@
 #include "text/LineInfo.h"
 #include "text/PlainTextRenderer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -65,10 +64,8 @@ std::string percent(float value)
 
 float percent_of_offset(const PlainTextRenderer& renderer, int line_height, uint32_t offset)
 {
-    if (!renderer.is_laid_out()) {
-        const double size = static_cast<double>(renderer.book_size());
-        return size > 0 ? static_cast<float>(std::min(1.0, offset / size) * 100.0) : 0.0f;
-    }
+    if (!renderer.is_laid_out())
+        return renderer.share_of(offset);
     const int line = renderer.line_of_offset(offset);
     const long long last = renderer.get_max_position();
     if (last <= 0)

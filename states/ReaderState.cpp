@@ -227,7 +227,7 @@ void ReaderState::show_drawn_page()
     // reader goes back to the file list, writing nothing; so does a book a new layout left partial.
     if (!shared::text->is_whole()) {
         SDL_Flip(shared::screen);
-        Saying::say(LoadingState::failure_text(shared::text->book_lost() ? Text::LOAD_LOST : shared::text->get_load_result()));
+        Saying::say(LoadingState::failure_text(shared::text->get_load_result()));
         window_title::show("");
         engine->change_to_state(STATE_SELECTOR);
         return;

@@ -119,6 +119,14 @@ void BookLayout::lay_out_all(const LoadProgress& progress)
     }
 }
 
+bool BookLayout::lay_out_more(const LoadProgress& progress)
+{
+    const bool finished = run_slice(whole);
+    if (!finished && progress.report)
+        progress.report(progress.user, whole.laid_out_to(), text.size());
+    return finished;
+}
+
 bool BookLayout::open_window(uint32_t offset)
 {
     drop_window();

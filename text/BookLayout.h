@@ -45,6 +45,9 @@ public:
     bool slice_from_start() { return run_slice(whole); }
     // The layout from the start up to the book's end, telling `progress` every few dozen kilobytes.
     void lay_out_all(const LoadProgress& progress);
+    // One more slice of the layout from the start, telling `progress` unless it is done; true when
+    // it is done or can go no further.
+    bool lay_out_more(const LoadProgress& progress);
     // Opens a window laid out from a line that surely begins a little before `offset` until the
     // line that holds it; false, with no window, when no such line is near (the layout from the start
     // must come there). True also when the book went or memory ran out meanwhile.

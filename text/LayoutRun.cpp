@@ -19,10 +19,12 @@ void LayoutRun::start(const unsigned char* bytes, size_t book_size, size_t first
     const LayoutStyle& style, const wrap_rule::Wrapping& joining)
 {
     stop();
-    from = static_cast<uint32_t>(first);
     size = book_size;
-    if (lines.count() == 0)
+    // Bytes added after lines laid out go on the same run.
+    if (lines.count() == 0) {
+        from = static_cast<uint32_t>(first);
         headings.start(encoding == ENCODING_UTF8);
+    }
     pass = new LayoutPass(bytes, book_size, first, encoding, style, joining, lines, headings);
 }
 

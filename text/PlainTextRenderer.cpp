@@ -111,9 +111,7 @@ void PlainTextRenderer::lay_out_all()
 
 bool PlainTextRenderer::lay_out_more()
 {
-    const bool finished = book.slice_from_start();
-    if (!finished && progress.report)
-        progress.report(progress.user, laid_out_bytes(), book.bytes().size());
+    const bool finished = book.lay_out_more(progress);
     leave_window_when_reached();
     fit_scroll_range();
     return finished;
@@ -129,12 +127,6 @@ void PlainTextRenderer::lay_out_to_line(long long line)
     while (!book.shown().finished() && book.shown().lines.count() <= line + lines_per_page)
         book.slice_shown();
     fit_scroll_range();
-}
-
-void PlainTextRenderer::lay_out_to_offset(uint32_t offset)
-{
-    lay_out_around(offset);
-    lay_out_to_line(line_of_offset(offset));
 }
 
 void PlainTextRenderer::lay_out_around(uint32_t offset)
@@ -197,15 +189,9 @@ bool PlainTextRenderer::show(const LineEntry& entry) const
     const unsigned char* bytes = book.bytes().data();
     const uint32_t start = entry.start();
     const uint32_t end = entry.end();
-    try {
-        if (shown_chars.size() < entry.lead() + static_cast<size_t>(end - start))
-            shown_chars.resize(entry.lead() + static_cast<size_t>(end - start));
-    } catch (const std::bad_alloc&) {
+    CharInfo* first = NULL;
+    if (!make_room(entry.lead() + static_cast<size_t>(end - start), first))
         return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-    CharInfo* const first = shown_chars.empty() ? NULL : &shown_chars[0];
     CharInfo* out = first;
     for (int k = 0; k < entry.lead(); k++)
         (out++)->ch = SPACE;
@@ -213,6 +199,20 @@ bool PlainTextRenderer::show(const LineEntry& entry) const
                             : line_text::decode(bytes, start, end, entry.utf8(), out);
     const int count = static_cast<int>(out - first);
     shown.show(first, count, entry.justifiable());
+    return true;
+}
+
+bool PlainTextRenderer::make_room(size_t count, CharInfo*& first) const
+{
+    try {
+        if (shown_chars.size() < count)
+            shown_chars.resize(count);
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    first = shown_chars.empty() ? NULL : &shown_chars[0];
     return true;
 }
 
@@ -252,13 +252,9 @@ bool PlainTextRenderer::show_source(uint32_t offset) const
     size_t begin = 0;
     size_t end = 0;
     line_text::source_line(text.data(), text.size(), offset, 256, begin, end);
-    try {
-        if (shown_chars.size() < end - begin)
-            shown_chars.resize(end - begin);
-    } catch (const std::bad_alloc&) {
+    CharInfo* first = NULL;
+    if (!make_room(end - begin, first))
         return false;
-    }
-    CharInfo* const first = shown_chars.empty() ? NULL : &shown_chars[0];
     CharInfo* out = line_text::decode(text.data(), static_cast<uint32_t>(begin), static_cast<uint32_t>(end), book.encoding() == ENCODING_UTF8, first);
     shown.show(first, static_cast<int>(out - first), false);
     return true;
@@ -450,9 +446,8 @@ void PlainTextRenderer::go_to_share(float percent)
         go_to_percent(percent);
         return;
     }
-    const double share = percent <= 0.0f ? 0.0 : (percent >= 100.0f ? 1.0 : percent / 100.0);
-    go_to_offset(static_cast<uint32_t>(share * static_cast<double>(book.bytes().size())));
-    if (share >= 1.0) {
+    go_to_offset(offset_at_share(percent));
+    if (percent >= 100.0f) {
         while (!book.shown().finished())
             book.slice_shown();
         fit_scroll_range();
@@ -485,11 +480,22 @@ void PlainTextRenderer::go_to_percent(float percent)
         position = static_cast<int>(target);
 }
 
+float PlainTextRenderer::share_of(uint32_t offset) const
+{
+    const double size = static_cast<double>(book.bytes().size());
+    return size > 0 ? static_cast<float>(std::min(1.0, offset / size) * 100.0) : 0.0f;
+}
+
+uint32_t PlainTextRenderer::offset_at_share(float percent) const
+{
+    const double share = percent <= 0.0f ? 0.0 : (percent >= 100.0f ? 1.0 : percent / 100.0);
+    return static_cast<uint32_t>(share * static_cast<double>(book.bytes().size()));
+}
+
 float PlainTextRenderer::get_percent()
 {
-    const size_t size = book.bytes().size();
-    if (!book.from_start().finished() && size > 0)
-        return static_cast<float>(static_cast<double>(top_offset()) / static_cast<double>(size) * 100.0);
+    if (!book.from_start().finished())
+        return share_of(top_offset());
     // A document that fits on one page has nowhere to scroll: it is at its start.
     if (max_position <= 0)
         return 0.0f;

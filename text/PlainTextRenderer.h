@@ -26,8 +26,6 @@ public:
     bool lay_out_more();
     bool is_laid_out() const { return book.laid_out(); }
     bool ran_out_of_memory() const { return book.memory_short(); }
-    // Lays out the line that holds byte `offset` and a page after it.
-    void lay_out_to_offset(uint32_t offset);
     void lay_out_all();
     // How many of the book's bytes are laid out, and of how many.
     size_t laid_out_bytes() const;
@@ -54,6 +52,10 @@ public:
     void go_to_share(float percent);
     // While the book is being laid out, the per cent of its bytes before the top of the page.
     float get_percent();
+    // The per cent of the book's bytes before byte `offset`, and the byte at such a per cent, as the
+    // per cents of a book still being laid out count.
+    float share_of(uint32_t offset) const;
+    uint32_t offset_at_share(float percent) const;
 
     void scroll_by(int pixels);
 
@@ -120,6 +122,8 @@ private:
     void fit_scroll_range();
     // Decodes a laid-out line into the shown line; false when there is no memory to hold it.
     bool show(const LineEntry& entry) const;
+    // Room for `count` characters of the shown line, from `first`; false when there is no memory.
+    bool make_room(size_t count, CharInfo*& first) const;
 
     int viewport_width;
     int viewport_height;

@@ -112,6 +112,8 @@ bool Text::is_laid_out() const
 
 Text::LoadResult Text::get_load_result() const
 {
+    if (book_lost())
+        return LOAD_LOST;
     if (load_result == LOAD_WHOLE && renderer && renderer->ran_out_of_memory())
         return LOAD_NO_MEMORY;
     return load_result;
@@ -157,10 +159,12 @@ Text::LoadResult Text::lay_out(BookBytes& book, BookBytes::ReadResult read, bool
             layout_encoding = ENCODING_UTF8;
         }
         // Of a book cut short to nothing there is no line to show, not even an empty one.
-        if (whole && (result == LOAD_WHOLE || book.size() > 0))
-            renderer->add_book(book, layout_encoding);
-        else if (result == LOAD_WHOLE || book.size() > 0)
-            renderer->start_book(book, layout_encoding);
+        if (result == LOAD_WHOLE || book.size() > 0) {
+            if (whole)
+                renderer->add_book(book, layout_encoding);
+            else
+                renderer->start_book(book, layout_encoding);
+        }
     } catch (const std::bad_alloc&) {
         // A book too big for memory keeps the lines laid out so far; it is not opened as a book.
         result = LOAD_NO_MEMORY;

@@ -38,10 +38,12 @@ public:
     LoadResult open();
     bool lay_out_more();
     bool is_laid_out() const;
+    // How the last load() or open() went, and how the layout went on since: a book cut short
+    // meanwhile is LOAD_LOST, one that memory ran short for LOAD_NO_MEMORY.
     LoadResult get_load_result() const;
     // Whether the open book was laid out whole, or is being laid out with nothing gone wrong so
     // far, and is still there to be read.
-    bool is_whole() const { return get_load_result() == LOAD_WHOLE && !book_lost(); }
+    bool is_whole() const { return get_load_result() == LOAD_WHOLE; }
     // `report` is called with the bytes laid out and the book's size while load() runs, the last
     // time with the two equal; null for nobody.
     void set_progress(void (*report)(void* user, size_t done, size_t total), void* user);
