@@ -1,0 +1,43 @@
+#pragma once
+
+#include "text/SearchQuery.h"
+
+#include <cstddef>
+
+// Finds a query in a book's bytes, ISO 8859-1 or UTF-8, as the book is decoded for the page: a place
+// matches when the characters from it fold to the query, a run of blanks holding at most one line
+// end standing for one blank. It reads the bytes only, a machine word at a time until one may
+// begin a match, and holds nothing that grows with the book.
+class TextMatcher {
+public:
+    // The query must be QUERY_OK.
+    TextMatcher(const SearchQuery& query, bool utf8);
+
+    // Whether a match begins at byte `at`; if so, `end` is where it ends.
+    bool match_at(const unsigned char* bytes, size_t size, size_t at, size_t* end) const;
+    // The first match that begins in [from, to); it may end beyond `to`. Returns its start, or
+    // NOT_FOUND.
+    size_t find(const unsigned char* bytes, size_t size, size_t from, size_t to, size_t* end) const;
+
+    static const size_t NOT_FOUND = static_cast<size_t>(-1);
+
+private:
+    // Decodes the character at `at` as the page does; returns its code and sets `used`.
+    unsigned long decode(const unsigned char* bytes, size_t size, size_t at, size_t* used) const;
+    // The next byte in [at, to) that may begin a match, or `to`.
+    size_t next_candidate(const unsigned char* bytes, size_t at, size_t to) const;
+    int fold(unsigned long code, unsigned short out[2]) const;
+
+    std::vector<unsigned short> units;
+    bool utf8;
+    // Bytes that may begin a character whose fold begins with the query's first code.
+    bool may_begin[256];
+    // The two ASCII bytes that may begin a match (the same twice when there is one, 0 when none), and
+    // whether any byte from 0x80 may.
+    unsigned char ascii_first[2];
+    bool high_first;
+    // Codes below LATIN_FOLDED folded once here, the fast way for most characters of most books.
+    static const unsigned LATIN_FOLDED = 0x180;
+    unsigned short latin_folds[LATIN_FOLDED][2];
+    unsigned char latin_fold_count[LATIN_FOLDED];
+};
