@@ -28,30 +28,52 @@ bool lead_may_begin(unsigned lead, unsigned short first)
     return search_fold::any_folds_to(base, base + (three ? 4096 : 64), first);
 }
 
+// The byte a letter's ASCII forms share once 0x20 is or-ed in, or a single form; 0 when none.
+void ascii_test(const unsigned short folds[][2], unsigned short code, unsigned char& value, unsigned char& case_bit)
+{
+    value = 0;
+    case_bit = 0;
+    for (unsigned b = 0; b < 0x80; b++) {
+        if (folds[b][0] != code)
+            continue;
+        if (value != 0)
+            case_bit = 0x20;
+        value = static_cast<unsigned char>(b | case_bit);
+    }
+}
+
 }
 
 TextMatcher::TextMatcher(const SearchQuery& query, bool utf8)
     : units(query.units())
     , utf8(utf8)
-    , high_first(false)
+    , second_checked(false)
+    , highs(0)
+    , any_high(false)
 {
     for (unsigned c = 0; c < LATIN_FOLDED; c++)
         latin_fold_count[c] = static_cast<unsigned char>(search_fold::fold(c, latin_folds[c]));
-    const unsigned short first = units.empty() ? 0 : units[0];
-    ascii_first[0] = ascii_first[1] = 0;
-    int ascii_found = 0;
+    const unsigned short first_code = units.empty() ? 0 : units[0];
+    const unsigned short second_code = units.size() < 2 ? search_fold::BLANK : units[1];
     for (unsigned b = 0; b < 256; b++) {
         if (!utf8 || b < 0x80)
-            may_begin[b] = latin_folds[b][0] == first;
+            may_begin[b] = latin_folds[b][0] == first_code;
         else
             // A byte that continues a sequence never begins a character.
-            may_begin[b] = b >= 0xC0 && lead_may_begin(b, first);
-        if (may_begin[b] && b < 0x80 && ascii_found < 2)
-            ascii_first[ascii_found++] = static_cast<unsigned char>(b);
-        high_first = high_first || (may_begin[b] && b >= 0x80);
+            may_begin[b] = b >= 0xC0 && lead_may_begin(b, first_code);
+        may_follow[b] = b >= 0x80 || second_code == search_fold::BLANK || latin_folds[b][0] == second_code;
+        if (may_begin[b] && b >= 0x80) {
+            if (highs < 2)
+                high[highs] = static_cast<unsigned char>(b);
+            highs++;
+        }
     }
-    if (ascii_found == 1)
-        ascii_first[1] = ascii_first[0];
+    any_high = highs > 2;
+    for (int k = highs; k < 2; k++)
+        high[k] = highs > 0 ? high[0] : 0;
+    ascii_test(latin_folds, first_code, first, first_case);
+    ascii_test(latin_folds, second_code, second, second_case);
+    second_checked = second_code != search_fold::BLANK && second != 0;
 }
 
 int TextMatcher::fold(unsigned long code, unsigned short out[2]) const
@@ -85,70 +107,146 @@ unsigned long TextMatcher::decode(const unsigned char* bytes, size_t size, size_
 
 bool TextMatcher::match_at(const unsigned char* bytes, size_t size, size_t at, size_t* end) const
 {
+    const unsigned short* query = &units[0];
+    const size_t length = units.size();
     size_t i = at;
     unsigned short pending[2] = { 0, 0 };
     int count = 0;
     int next = 0;
-    for (size_t q = 0; q < units.size(); q++) {
-        if (next == count && units[q] == search_fold::BLANK) {
-            // A run of blanks within a paragraph: a blank line between two is not one blank.
-            int feeds = 0;
-            const size_t run_start = i;
-            while (i < size) {
-                size_t used = 0;
-                const unsigned long code = decode(bytes, size, i, &used);
-                if (first_fold(code) != search_fold::BLANK)
-                    break;
-                feeds += code == '\n';
-                i += used;
-            }
-            if (i == run_start || feeds > 1)
+    for (size_t q = 0; q < length; q++) {
+        if (next == count && query[q] == search_fold::BLANK) {
+            if (!skip_blanks(bytes, size, &i))
                 return false;
             continue;
         }
         if (next == count) {
             if (i >= size)
                 return false;
-            size_t used = 0;
-            count = fold(decode(bytes, size, i, &used), pending);
+            const unsigned char b = bytes[i];
+            if (b < 0x80 || !utf8) {
+                pending[0] = latin_folds[b][0];
+                pending[1] = latin_folds[b][1];
+                count = latin_fold_count[b];
+                i++;
+            } else {
+                size_t used = 0;
+                count = fold(decode(bytes, size, i, &used), pending);
+                i += used;
+            }
             next = 0;
-            i += used;
         }
-        if (pending[next++] != units[q])
+        if (pending[next++] != query[q])
             return false;
     }
     *end = i;
     return true;
 }
 
-// A word is tested for a byte equal to either first ASCII byte (a zero after the XOR) or, when
-// those may begin a match, any byte from 0x80; only a word that has one is looked at byte by byte.
+// A run of blanks within a paragraph: a blank line between two is not one blank.
+bool TextMatcher::skip_blanks(const unsigned char* bytes, size_t size, size_t* at) const
+{
+    size_t i = *at;
+    int feeds = 0;
+    while (i < size) {
+        size_t used = 0;
+        const unsigned long code = decode(bytes, size, i, &used);
+        if (first_fold(code) != search_fold::BLANK)
+            break;
+        feeds += code == '\n';
+        i += used;
+    }
+    if (i == *at || feeds > 1)
+        return false;
+    *at = i;
+    return true;
+}
+
+namespace {
+
+typedef unsigned long Word;
+const Word ONES = ~static_cast<Word>(0) / 0xFF;
+const Word HIGHS = ONES * 0x80;
+
+// The high bit of every byte of `word` that is zero, and maybe of some above one that is.
+inline Word zero_bytes(Word word)
+{
+    return (word - ONES) & ~word;
+}
+
+// The first byte in memory of those `hits` marks, or 0 where the order of a word's bytes is not known.
+inline size_t first_marked(Word hits)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return static_cast<size_t>(__builtin_ctzl(hits)) / 8;
+#else
+    (void)hits;
+    return 0;
+#endif
+}
+
+}
+
+// A Latin letter is folded here, as one byte or a two-byte sequence, and the byte after it tested
+// as the second, so that the accented letters of a language cost no more than their test when they
+// cannot begin the match.
+bool TextMatcher::is_candidate(const unsigned char* bytes, size_t at, size_t to) const
+{
+    const unsigned char b = bytes[at];
+    if (!may_begin[b])
+        return false;
+    unsigned code = b;
+    size_t after = at + 1;
+    if (utf8 && b >= 0x80) {
+        if (b < 0xC2 || b > 0xC5 || after >= to || bytes[after] < 0x80 || bytes[after] > 0xBF)
+            return true;
+        code = (b & 0x1Fu) << 6 | (bytes[after] & 0x3Fu);
+        after++;
+        if (latin_folds[code][0] != units[0])
+            return false;
+    }
+    if (latin_fold_count[code] == 2)
+        return units.size() < 2 || latin_folds[code][1] == units[1];
+    return after >= to || may_follow[bytes[after]];
+}
+
+// A word at a time, the bytes that may begin a match are marked; the first marked is then looked
+// at on its own. A mark is never missing, but may be false: such a byte is passed over.
 size_t TextMatcher::next_candidate(const unsigned char* bytes, size_t at, size_t to) const
 {
-    typedef unsigned long Word;
-    const Word ones = ~static_cast<Word>(0) / 0xFF;
-    const Word highs = ones * 0x80;
-    const Word first = ones * ascii_first[0];
-    const Word second = ones * ascii_first[1];
-    const Word high = high_first ? highs : 0;
-    for (;;) {
-        while (at + sizeof(Word) <= to) {
+    const Word first_value = ONES * first;
+    const Word first_bits = ONES * first_case;
+    const Word second_value = ONES * second;
+    const Word second_bits = ONES * second_case;
+    const Word high_a = ONES * high[0];
+    const Word high_b = ONES * high[1];
+    // The second byte is read a word at a time from one byte further, so the last word ends before `to`.
+    const size_t word_end = to > sizeof(Word) ? to - sizeof(Word) : 0;
+    while (at < to) {
+        if (at < word_end) {
             Word word;
             std::memcpy(&word, bytes + at, sizeof word);
-            const Word x = word ^ first;
-            const Word y = word ^ second;
-            if ((((x - ones) & ~x) | ((y - ones) & ~y) | (word & high)) & highs)
-                break;
-            at += sizeof word;
+            Word hits = zero_bytes((word | first_bits) ^ first_value);
+            if (second_checked) {
+                Word next;
+                std::memcpy(&next, bytes + at + 1, sizeof next);
+                hits &= zero_bytes((next | second_bits) ^ second_value) | next;
+            }
+            if (any_high)
+                hits |= word;
+            else if (highs > 0)
+                hits |= zero_bytes(word ^ high_a) | zero_bytes(word ^ high_b);
+            hits &= HIGHS;
+            if (!hits) {
+                at += sizeof word;
+                continue;
+            }
+            at += first_marked(hits);
         }
-        const size_t stop = to - at < sizeof(Word) ? to : at + sizeof(Word);
-        for (; at < stop; at++) {
-            if (may_begin[bytes[at]])
-                return at;
-        }
-        if (at >= to)
-            return to;
+        if (is_candidate(bytes, at, to))
+            return at;
+        at++;
     }
+    return to;
 }
 
 size_t TextMatcher::find(const unsigned char* bytes, size_t size, size_t from, size_t to, size_t* end) const

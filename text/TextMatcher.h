@@ -22,6 +22,9 @@ public:
     static const size_t NOT_FOUND = static_cast<size_t>(-1);
 
 private:
+    // Passes the blanks at `at`, which must hold one and at most one line end; false when they do not.
+    bool skip_blanks(const unsigned char* bytes, size_t size, size_t* at) const;
+    bool is_candidate(const unsigned char* bytes, size_t at, size_t to) const;
     // Decodes the character at `at` as the page does; returns its code and sets `used`.
     unsigned long decode(const unsigned char* bytes, size_t size, size_t at, size_t* used) const;
     // The next byte in [at, to) that may begin a match, or `to`.
@@ -32,10 +35,22 @@ private:
     bool utf8;
     // Bytes that may begin a character whose fold begins with the query's first code.
     bool may_begin[256];
-    // The two ASCII bytes that may begin a match (the same twice when there is one, 0 when none), and
-    // whether any byte from 0x80 may.
-    unsigned char ascii_first[2];
-    bool high_first;
+    // Bytes that may come second in a match that begins with an ASCII byte: the ASCII forms of the
+    // query's second code, and every byte from 0x80; all when the query has no second code or it is
+    // a blank.
+    bool may_follow[256];
+    // How a word is tested for a byte that may begin a match: an ASCII byte equal to `first` once
+    // `first_case` is or-ed in (0x20 for a letter, so that both cases are one test), followed by one
+    // equal to `second` with `second_case` or-ed in, when `second_checked`; or a byte from 0x80 equal
+    // to either of `high`, or any such byte when `any_high`, or none when neither.
+    unsigned char first;
+    unsigned char first_case;
+    unsigned char second;
+    unsigned char second_case;
+    bool second_checked;
+    unsigned char high[2];
+    int highs;
+    bool any_high;
     // Codes below LATIN_FOLDED folded once here, the fast way for most characters of most books.
     static const unsigned LATIN_FOLDED = 0x180;
     unsigned short latin_folds[LATIN_FOLDED][2];
