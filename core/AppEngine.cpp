@@ -126,7 +126,7 @@ bool AppEngine::event_waiting()
     return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
 }
 
-// Presses become button codes for the current screen. A quit request (the window's close button,
+// Presses become button codes for the current screen, unless a screen takes a desktop key as it is. A quit request (the window's close button,
 // or SIGTERM, which SDL turns into one) lets the current screen keep what it must, then ends the
 // loop as the menu's exit entry does; releases and everything else are dropped.
 void AppEngine::deliver_events()
@@ -134,6 +134,8 @@ void AppEngine::deliver_events()
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_KEYDOWN) {
+            if (states[current_state]->on_key(event.key.keysym.sym, event.key.keysym.unicode))
+                continue;
             int button = button_for_key(event.key.keysym.sym);
             if (button >= 0)
                 states[current_state]->on_button_down(button);

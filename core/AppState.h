@@ -14,6 +14,9 @@ public:
     virtual void on_button_down(int) { }
     virtual void on_button_up(int) { }
     virtual void think(bool) { }
+    // A desktop key, before it stands for a pad button: `typed` is the character it types (0 for
+    // none). True when the screen took it, which then is no button press.
+    virtual bool on_key(int /*sdl_key*/, unsigned short /*typed*/) { return false; }
     // The program is asked to end (the window closed, SIGTERM): a screen keeps what must not be
     // lost; the loop ends after this pass.
     virtual void on_quit() { }

@@ -9,6 +9,7 @@
 #include "core/WindowTitle.h"
 #include "data/AtomicFile.h"
 #include "data/Bookmarks.h"
+#include "data/SearchHistory.h"
 #include "data/BookChoices.h"
 #include "data/History.h"
 #include "data/Options.h"
@@ -22,12 +23,15 @@
 #include "states/ChooseSkinState.h"
 #include "states/GoToState.h"
 #include "states/HistoryState.h"
+#include "states/KeyboardState.h"
 #include "states/LoadingState.h"
+#include "states/MatchesState.h"
 #include "states/MenuState.h"
 #include "states/PlacesState.h"
 #include "states/PreferencesState.h"
 #include "states/ReaderMenuState.h"
 #include "states/ReaderState.h"
+#include "states/SearchingState.h"
 #include "states/SelectorState.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
@@ -86,6 +90,7 @@ void remove_interrupted_saves()
     util::remove_interrupted_write(PlaceStore::FILE_NAME);
     util::remove_interrupted_write(SelectorState::PATH_FILE);
     util::remove_interrupted_write(BookChoices::CHOICES_FILE);
+    util::remove_interrupted_write(SEARCHES_FILE);
 }
 
 template<typename Screen>
@@ -115,6 +120,9 @@ const ScreenMaker SCREENS[] = {
     { STATE_GO_TO, make_screen<GoToState> },
     { STATE_CHAPTERS, make_places<PlacesState::CHAPTERS> },
     { STATE_BOOKMARKS, make_places<PlacesState::BOOKMARKS> },
+    { STATE_KEYBOARD, make_screen<KeyboardState> },
+    { STATE_SEARCHING, make_screen<SearchingState> },
+    { STATE_MATCHES, make_screen<MatchesState> },
 };
 
 }
@@ -151,6 +159,8 @@ void create_document_objects()
     shared::history->load();
     shared::places = new PlaceStore(PlaceStore::FILE_NAME);
     shared::places->load();
+    shared::searches = new SearchHistory(SEARCHES_FILE);
+    shared::searches->load();
 }
 
 int start_up()
@@ -173,6 +183,8 @@ int start_up()
     show_background();
     TTF_Init();
     shared::joystick = SDL_JoystickOpen(0);
+    // Desktop keys tell the character they type, for the search's keyboard.
+    SDL_EnableUNICODE(1);
     // A language or document font that cannot be loaded is replaced as the skin is.
     fallback::apply_language(shared::options->get_lang());
     create_document_objects();
@@ -192,6 +204,7 @@ void shut_down()
     destroy(shared::history);
     destroy(shared::bookmarks);
     destroy(shared::places);
+    destroy(shared::searches);
     // The document only refers to the renderer and the font; freeing it as well leaves nothing
     // behind when the console menu cannot be started and the process returns.
     destroy(shared::text);

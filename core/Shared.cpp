@@ -13,4 +13,5 @@ BitmapFont* text_font = NULL;
 SDL_Surface* screen = NULL;
 SDL_Joystick* joystick = NULL;
 PlaceStore* places = NULL;
+SearchHistory* searches = NULL;
 }

@@ -10,6 +10,7 @@ class PlainTextRenderer;
 class AppEngine;
 class BitmapFont;
 class PlaceStore;
+class SearchHistory;
 
 // The program-wide objects; the entry point creates and destroys them.
 namespace shared {
@@ -23,4 +24,5 @@ extern BitmapFont* text_font;
 extern SDL_Surface* screen;
 extern SDL_Joystick* joystick;
 extern PlaceStore* places;
+extern SearchHistory* searches;
 }

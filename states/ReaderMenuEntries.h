@@ -5,6 +5,10 @@
 // What an entry of the reader's menu does.
 enum ReaderAction {
     READER_GO_TO,
+    READER_SEARCH,
+    READER_SEARCH_AGAIN,
+    READER_SEARCH_BACK,
+    READER_ALL_MATCHES,
     READER_BEGINNING,
     READER_END,
     READER_CHAPTERS,
@@ -27,9 +31,13 @@ struct ReaderMenuEntry {
 };
 
 // The reader's menu, top to bottom. Entries that cannot act (no smaller type in the font's family)
-// or no wrapped lines to join) are left out when the menu is shown.
+// or no wrapped lines to join, no search made to repeat) are left out when the menu is shown.
 const ReaderMenuEntry READER_MENU[] = {
     { READER_GO_TO, TR_READER_GO_TO, -1 },
+    { READER_SEARCH, TR_READER_SEARCH, -1 },
+    { READER_SEARCH_AGAIN, TR_READER_SEARCH_AGAIN, -1 },
+    { READER_SEARCH_BACK, TR_READER_SEARCH_BACK, -1 },
+    { READER_ALL_MATCHES, TR_READER_ALL_MATCHES, -1 },
     { READER_BEGINNING, TR_READER_BEGINNING, -1 },
     { READER_END, TR_READER_END, -1 },
     { READER_CHAPTERS, TR_READER_CHAPTERS, -1 },

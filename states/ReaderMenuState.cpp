@@ -13,6 +13,7 @@
 #include "states/ReaderPanel.h"
 #include "states/ReaderState.h"
 #include "states/Saying.h"
+#include "states/SearchSession.h"
 #include "states/TypeSizes.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
@@ -33,6 +34,10 @@ bool ReaderMenuState::can_act(ReaderAction action) const
         return !larger_font.empty();
     case READER_PARAGRAPHS:
         return shared::text->is_wrapped();
+    case READER_SEARCH_AGAIN:
+    case READER_SEARCH_BACK:
+    case READER_ALL_MATCHES:
+        return search_session::made();
     default:
         return true;
     }
@@ -95,6 +100,21 @@ void ReaderMenuState::act(ReaderAction action)
     switch (action) {
     case READER_GO_TO:
         engine->change_to_state(STATE_GO_TO);
+        return;
+    case READER_SEARCH:
+        engine->change_to_state(STATE_KEYBOARD);
+        return;
+    case READER_SEARCH_AGAIN:
+        search_session::repeat(BookSearch::FORWARD);
+        engine->change_to_state(STATE_SEARCHING);
+        return;
+    case READER_SEARCH_BACK:
+        search_session::repeat(BookSearch::BACKWARD);
+        engine->change_to_state(STATE_SEARCHING);
+        return;
+    case READER_ALL_MATCHES:
+        search_session::repeat(BookSearch::ALL);
+        engine->change_to_state(STATE_SEARCHING);
         return;
     case READER_BEGINNING:
         shared::text->go_to_line(0);

@@ -16,6 +16,7 @@
 #include "states/LoadingState.h"
 #include "states/PlaceKeeper.h"
 #include "states/Saying.h"
+#include "states/SearchSession.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
@@ -81,9 +82,13 @@ void ReaderState::step_held_movement()
     if (since_last_step.elapsed(InputSeam::ticks()) < repeat_delay)
         return;
     const int before = position();
+    const bool unmarked = unmark();
     move(movement);
     note_move(before, InputSeam::ticks());
-    redraw_after(movement);
+    if (unmarked)
+        redraw();
+    else
+        redraw_after(movement);
     since_last_step.restart(InputSeam::ticks());
     if (repeat_delay == 0)
         repeat_delay = FIRST_REPEAT_DELAY;
@@ -282,8 +287,34 @@ int ReaderState::draw_turn_interval()
     return width;
 }
 
+bool ReaderState::unmark()
+{
+    if (!shared::plain_text_renderer->has_mark())
+        return false;
+    shared::plain_text_renderer->clear_mark();
+    return true;
+}
+
+bool ReaderState::on_key(int, unsigned short typed)
+{
+    if (typed == '/') {
+        unmark();
+        engine->change_to_state(STATE_KEYBOARD);
+        return true;
+    }
+    if ((typed == 'n' || typed == 'N') && search_session::made()) {
+        unmark();
+        search_session::repeat(typed == 'n' ? BookSearch::FORWARD : BookSearch::BACKWARD);
+        engine->change_to_state(STATE_SEARCHING);
+        return true;
+    }
+    return false;
+}
+
 void ReaderState::on_button_down(int button)
 {
+    if (unmark())
+        redraw();
     if (button == BUTTON_START) {
         turn.stop();
         PlaceKeeper::record();

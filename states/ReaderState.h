@@ -17,6 +17,8 @@ public:
     void on_init() { }
     void on_button_down(int button);
     void on_button_up(int) { }
+    // `/` opens the search's keyboard, `n` and `N` search again forwards and backwards.
+    bool on_key(int sdl_key, unsigned short typed);
     void think(bool first_pass);
     Uint32 rest_limit() const;
     void on_quit();
@@ -71,6 +73,8 @@ private:
     void draw_status_line();
     int draw_turn_interval();
     void add_bookmark();
+    // A match stays marked until the next key: true when one was, and the page is drawn without it.
+    bool unmark();
 
     Stopwatch since_last_step;
     Uint32 repeat_delay;

@@ -19,6 +19,7 @@
 #include "states/ReaderPanel.h"
 #include "states/ReaderState.h"
 #include "states/Saying.h"
+#include "states/SearchSession.h"
 #include "support/ScreenFixture.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
@@ -69,6 +70,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        search_session::reset();
         reader = new ReaderState();
         menu = new ReaderMenuState();
         go_to = new GoToState();
@@ -147,10 +149,10 @@ TEST_F(ReaderMenuTest, SelectOpensTheMenuAndXOrStartGoBackToTheBookWhereItWas)
     }
     // Every entry, in order; the test font has a larger size but no smaller one.
     press(BUTTON_SELECT);
-    const std::vector<ReaderAction> expected = { READER_GO_TO, READER_BEGINNING, READER_END, READER_CHAPTERS,
+    const std::vector<ReaderAction> expected = { READER_GO_TO, READER_SEARCH, READER_BEGINNING, READER_END, READER_CHAPTERS,
         READER_BOOKMARKS, READER_BOOKMARK_HERE, READER_ENCODING, READER_LARGER_TYPE, READER_BACK };
     EXPECT_EQ(menu->get_actions(), expected);
-    const std::vector<std::string> texts = { lang_line(TR_READER_GO_TO), lang_line(TR_READER_BEGINNING),
+    const std::vector<std::string> texts = { lang_line(TR_READER_GO_TO), lang_line(TR_READER_SEARCH), lang_line(TR_READER_BEGINNING),
         lang_line(TR_READER_END), lang_line(TR_READER_CHAPTERS), lang_line(TR_READER_BOOKMARKS),
         lang_line(TR_READER_ADD_BOOKMARK), lang_line(TR_READER_ENCODING) + " iso8859-1",
         lang_line(TR_READER_LARGER_TYPE), lang_line(TR_READER_BACK) };
@@ -188,7 +190,7 @@ TEST_F(ReaderMenuTest, EachEntryDoesWhatItSays)
     EXPECT_EQ(marks(), std::vector<uint32_t> { here });
     EXPECT_EQ(std::string(Saying::current()), lang_line(TR_BOOKMARK_ADDED));
     press(BUTTON_SELECT);
-    EXPECT_EQ(entry_text(menu, 5), lang_line(TR_READER_REMOVE_BOOKMARK));
+    EXPECT_EQ(entry_text(menu, 6), lang_line(TR_READER_REMOVE_BOOKMARK));
     press(BUTTON_X);
     choose(READER_BOOKMARK_HERE);
     EXPECT_TRUE(marks().empty());
@@ -199,7 +201,7 @@ TEST_F(ReaderMenuTest, EachEntryDoesWhatItSays)
     EXPECT_EQ(shared::text->get_encoding(), 1);
     EXPECT_EQ(top(), here);
     press(BUTTON_SELECT);
-    EXPECT_EQ(entry_text(menu, 6), lang_line(TR_READER_ENCODING) + " utf8");
+    EXPECT_EQ(entry_text(menu, 7), lang_line(TR_READER_ENCODING) + " utf8");
     press(BUTTON_X);
 }
 

@@ -51,6 +51,8 @@ PlainTextRenderer::PlainTextRenderer(Options* options)
 
 void PlainTextRenderer::reset()
 {
+    const Mark none = { 0, 0, { 0, 0, 0, 0 } };
+    mark = none;
     shown.show(NULL, 0, false);
     std::vector<CharInfo>().swap(shown_chars);
 
@@ -347,8 +349,60 @@ void PlainTextRenderer::draw_line_guarded(void* request)
 
 void PlainTextRenderer::draw_line(SDL_Surface* target, int line, int y) const
 {
-    if (show(lines().at(line)))
-        shown.render(target, layout.margin >> 1, y);
+    const LineEntry entry = lines().at(line);
+    if (!show(entry))
+        return;
+    draw_mark(target, entry, layout.margin >> 1, y);
+    shown.render(target, layout.margin >> 1, y);
+}
+
+void PlainTextRenderer::set_mark(uint32_t start, uint32_t end, SDL_Color colour)
+{
+    mark.start = start;
+    mark.end = end;
+    mark.colour = colour;
+}
+
+bool PlainTextRenderer::read_bytes(void (*read)(void* context), void* context) const
+{
+    if (!lost && !BusErrorGuard::run(read, context))
+        lost = true;
+    return !book_lost();
+}
+
+int PlainTextRenderer::chars_before(const LineEntry& entry, uint32_t offset) const
+{
+    try {
+        if (mark_chars.size() < offset - entry.start() + 1)
+            mark_chars.resize(offset - entry.start() + 1);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    const unsigned char* bytes = book.bytes().data();
+    CharInfo* first = &mark_chars[0];
+    const CharInfo* end = book.joined() ? line_text::decode_joined(bytes, entry.start(), offset, entry.utf8(), first)
+                                        : line_text::decode(bytes, entry.start(), offset, entry.utf8(), first);
+    return entry.lead() + static_cast<int>(end - first);
+}
+
+void PlainTextRenderer::draw_mark(SDL_Surface* target, const LineEntry& entry, int x, int y) const
+{
+    const uint32_t from = std::max(mark.start, entry.start());
+    const uint32_t to = std::min(mark.end, entry.end());
+    const int count = shown.get_count();
+    if (from >= to || count == 0 || !font)
+        return;
+    const int before = chars_before(entry, from);
+    const int upto = chars_before(entry, to);
+    if (before >= count)
+        return;
+    if (!shown.is_formatted())
+        shown.format();
+    const int left = shown.get_x(before);
+    const int right = upto < count ? shown.get_x(upto) : shown.get_x(count - 1) + LineInfo::widths_of(font)[shown.get_char(count - 1)];
+    SDL_Rect area = { static_cast<Sint16>(x + left), static_cast<Sint16>(y), static_cast<Uint16>(std::max(right - left, 1)),
+        static_cast<Uint16>(font->get_height()) };
+    SDL_FillRect(target, &area, SDL_MapRGB(target->format, mark.colour.r, mark.colour.g, mark.colour.b));
 }
 
 void PlainTextRenderer::draw_lines(SDL_Surface* target) const
@@ -369,8 +423,11 @@ void PlainTextRenderer::draw_lines(SDL_Surface* target) const
             in_hand = lines().entries(i, most, entries);
         }
         // A line too long to decode in the memory left is not drawn.
-        if (show(entries[i - in_hand_from]))
-            shown.render(target, x, y);
+        const LineEntry& entry = entries[i - in_hand_from];
+        if (!show(entry))
+            continue;
+        draw_mark(target, entry, x, y);
+        shown.render(target, x, y);
     }
 }
 

@@ -78,6 +78,17 @@ public:
     void go_to_offset(uint32_t offset);
     // The laid-out line that holds byte `offset`: the last one that starts at or before it.
     int line_of_offset(uint32_t offset) const;
+    // Bytes [start, end) of the book, a match found, are drawn on `colour` wherever they show, until
+    // cleared.
+    void set_mark(uint32_t start, uint32_t end, SDL_Color colour);
+    void clear_mark() { mark.start = mark.end = 0; }
+    bool has_mark() const { return mark.end > mark.start; }
+    // The book's bytes, whatever is laid out of them, and whether they are read as UTF-8.
+    const BookBytes& book_bytes() const { return book.bytes(); }
+    bool reads_utf8() const { return book.encoding() != 0; }
+    // Runs read(context), a reading of the book's bytes, so that the file being cut short meanwhile
+    // ends only the reading; false then, and the book is lost from then on.
+    bool read_bytes(void (*read)(void* context), void* context) const;
     // The chapter headings met while laying the document out, in order.
     const std::vector<Heading>& get_headings();
 
@@ -120,6 +131,10 @@ private:
     // and how far the page scrolls.
     void fit_page();
     void fit_scroll_range();
+    // Draws the mark under the shown line, laid-out line `entry`, drawn at (x, y).
+    void draw_mark(SDL_Surface* target, const LineEntry& entry, int x, int y) const;
+    // How many characters of the shown line come before byte `offset` of laid-out line `entry`.
+    int chars_before(const LineEntry& entry, uint32_t offset) const;
     // Decodes a laid-out line into the shown line; false when there is no memory to hold it.
     bool show(const LineEntry& entry) const;
     // Room for `count` characters of the shown line, from `first`; false when there is no memory.
@@ -141,6 +156,13 @@ private:
     // The line being drawn or handed out, with room for its characters, reused line after line.
     mutable LineInfo shown;
     mutable std::vector<CharInfo> shown_chars;
+    struct Mark {
+        uint32_t start;
+        uint32_t end;
+        SDL_Color colour;
+    };
+    Mark mark;
+    mutable std::vector<CharInfo> mark_chars;
     // The book's bytes went away while a line was drawn or handed out.
     mutable bool lost;
     // What the last drawing left on its target: the page whose first line it was, on a page that
