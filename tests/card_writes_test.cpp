@@ -6,6 +6,7 @@
 #include "data/Bookmarks.h"
 #include "data/History.h"
 #include "data/PlaceStore.h"
+#include "data/SearchHistory.h"
 #include "support/TempDir.h"
 #include "support/TestFiles.h"
 
@@ -61,11 +62,13 @@ TEST(CardWrites, AFullCardKeepsTheOldFileAndACrashLeavesNothingInTheWay)
     Bookmarks bookmarks("bookmarks.dat");
     BookChoices choices("book_choices.cfg");
     History history;
+    SearchHistory searches("searches.dat");
     const Store stores[] = {
         { "places.dat", [&](int k) { places.remember(book(k), Place(static_cast<uint32_t>(k), k)); return places.save(); } },
         { "bookmarks.dat", [&](int k) { return bookmarks.add(book(k), static_cast<uint32_t>(k)); } },
         { "book_choices.cfg", [&](int k) { return choices.set_encoding(book(k), k % 2); } },
         { "history.dat", [&](int k) { return history.add(book(k), static_cast<float>(k)); } },
+        { "searches.dat", [&](int k) { return searches.add("a search for the words of " + book(k)); } },
     };
     for (const Store& store : stores) {
         SCOPED_TRACE(store.file);

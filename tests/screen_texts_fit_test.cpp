@@ -38,14 +38,18 @@ int list_room()
 
 std::vector<Place> places()
 {
-    const std::vector<int> help { TR_READER_MENU_HELP, TR_GO_TO_HELP, TR_CHAPTERS_HELP, TR_BOOKMARKS_HELP, TR_BACK_HELP };
+    const std::vector<int> help { TR_READER_MENU_HELP, TR_GO_TO_HELP, TR_CHAPTERS_HELP, TR_BOOKMARKS_HELP, TR_BACK_HELP,
+        TR_KEYBOARD_HELP, TR_SEARCHING_HELP };
     const std::vector<int> sayings { TR_BOOKMARK_ADDED, TR_BOOKMARK_REMOVED, TR_BOOKMARK_EXISTS, TR_BOOKMARK_NOT_SAVED,
         TR_BOOKMARK_NOT_REMOVED, TR_PLACE_NOT_SAVED, TR_SETTINGS_NOT_SAVED, TR_BOOK_NOT_OPENED, TR_BOOK_LOST,
-        TR_BOOK_TOO_BIG, TR_LAYOUT_KEPT };
+        TR_BOOK_TOO_BIG, TR_LAYOUT_KEPT, TR_SEARCH_NOT_FOUND, TR_SEARCH_FROM_START, TR_SEARCH_FROM_END, TR_SEARCH_BLANK,
+        TR_SEARCH_TOO_LONG, TR_SEARCH_STOPPED, TR_SEARCHES_NOT_SAVED };
     const std::vector<int> entries { TR_READER_GO_TO, TR_READER_BEGINNING, TR_READER_END, TR_READER_CHAPTERS,
         TR_READER_BOOKMARKS, TR_READER_ADD_BOOKMARK, TR_READER_REMOVE_BOOKMARK, TR_READER_SMALLER_TYPE,
-        TR_READER_LARGER_TYPE, TR_READER_BACK, TR_READER_PARAGRAPHS_LINES, TR_READER_PARAGRAPHS_JOINED };
-    const std::vector<int> titles { TR_READER_GO_TO, TR_READER_CHAPTERS, TR_READER_BOOKMARKS };
+        TR_READER_LARGER_TYPE, TR_READER_BACK, TR_READER_PARAGRAPHS_LINES, TR_READER_PARAGRAPHS_JOINED,
+        TR_READER_SEARCH, TR_READER_SEARCH_AGAIN, TR_READER_SEARCH_BACK, TR_READER_ALL_MATCHES };
+    const std::vector<int> titles { TR_READER_GO_TO, TR_READER_CHAPTERS, TR_READER_BOOKMARKS, TR_READER_SEARCH,
+        TR_SEARCHING };
     const std::vector<int> preferences { TR_PREFS_RESUME, TR_PREFS_SORT_LISTS, TR_PREFS_TURN_SECONDS,
         TR_PREFS_PARAGRAPHS, TR_PREFS_FIND_ENCODING, TR_PREFS_TRIM_LINE_STARTS };
     return {
@@ -78,6 +82,9 @@ TEST(ScreenTextsFit, EveryTextOfTheScreensOverTheBookFitsInEveryLanguageAndSkin)
                 for (int id : place.ids)
                     EXPECT_LE(font->get_width_utf8(Translation::get(id)), place.room) << Translation::get(id);
             }
+            // The list of matches, with its largest count.
+            const std::string matches = std::string(Translation::get(TR_READER_ALL_MATCHES)) + "  1000+";
+            EXPECT_LE(GuiSkin::get_big_font()->get_width_utf8(matches.c_str()), reader_panel::WIDTH) << matches;
             // The encoding entry, with the longest name it shows.
             const std::string encoding = std::string(Translation::get(TR_READER_ENCODING)) + " utf16le";
             EXPECT_LE(GuiSkin::get_big_font()->get_width_utf8(encoding.c_str()), list_room()) << encoding;
@@ -104,6 +111,8 @@ TEST(ScreenTextsFit, HelpLinesNameExactlyTheButtonsThatAct)
         { TR_CHAPTERS_HELP, { "\xE2\x86\x91\xE2\x86\x93", "{L}", "{R}", "{B}", "{X}" } },
         { TR_BOOKMARKS_HELP, { "\xE2\x86\x91\xE2\x86\x93", "{L}", "{R}", "{A}", "{B}", "{X}" } },
         { TR_BACK_HELP, { "{X}" } },
+        { TR_KEYBOARD_HELP, { "{A}", "{B}", "{L}", "{R}", "{Y}", "{S}", "{X}" } },
+        { TR_SEARCHING_HELP, { "{X}" } },
     };
     const std::vector<std::string> every { "\xE2\x86\x91\xE2\x86\x93", "\xE2\x86\x90\xE2\x86\x92", "{A}", "{B}",
         "{X}", "{Y}", "{L}", "{R}", "{s}", "{S}" };

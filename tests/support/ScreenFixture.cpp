@@ -228,6 +228,16 @@ void ScreenWorld::push_key(int sdl_key)
     SDL_PushEvent(&event);
 }
 
+void ScreenWorld::push_typed(int sdl_key, unsigned short typed)
+{
+    SDL_Event event {};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = static_cast<SDLKey>(sdl_key);
+    event.key.keysym.unicode = typed;
+    SDL_PushEvent(&event);
+}
+
 void ScreenWorld::push_key_release(int sdl_key)
 {
     SDL_Event event {};

@@ -73,6 +73,8 @@ public:
     // Queues presses (and releases) the way SDL reports them.
     static void push_key(int sdl_key);
     static void push_key_release(int sdl_key);
+    // A desktop key that types `typed`, as SDL reports it with its characters switched on.
+    static void push_typed(int sdl_key, unsigned short typed);
     static void push_pad_button(int button);
     static void push_pad_release(int button);
     static void flush_events();
