@@ -22,10 +22,11 @@ JOBS=${JOBS:-2}
 PAIRS=${PAIRS:-7}
 
 cmake -S "$REPO" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DVELLUM_TESTS=OFF >/dev/null
-cmake --build "$BUILD" -j"$JOBS" --target layout_bench open_bench proc_stats run_folder >/dev/null
+cmake --build "$BUILD" -j"$JOBS" --target layout_bench open_bench search_bench proc_stats run_folder >/dev/null
 
 BENCH=$BUILD/bench/layout_bench
 OPEN=$BUILD/bench/open_bench
+SEARCH=$BUILD/bench/search_bench
 STATS=$BUILD/bench/proc_stats
 FONT=$BUILD/run/fonts/DejaVu_Serif.bmp
 DATA=$BUILD/bench-corpus
@@ -242,6 +243,35 @@ mv "$DATA/slices.txt.new" "$DATA/slices.txt"
 anonymous() { "$OPEN" "$@" | awk '{ for (i = 1; i < NF; i++) if ($i == "anonymous_kb") print $(i + 1) }'; }
 anonymous_empty=$(anonymous "$FONT" "$DATA/empty.txt" latin1 0 finish)
 
+# ---- searching real books ----------------------------------------------------------------------------
+# The real books in bench/books, whole, UTF-8 as they come and the French one in ISO 8859-1 too, each
+# searched from its start for queries it does not hold: every byte is searched. The queries begin
+# with the commonest letters of the languages, and one with accented ones.
+for book in en_don_quixote fr_monte_cristo_1 de_faust_1 it_pinocchio; do
+    [ -s "$DATA/$book.txt" ] || gzip -dc "$REPO/bench/books/$book.txt.gz" > "$DATA/$book.txt"
+done
+[ -s "$DATA/fr_monte_cristo_1-latin1.txt" ] || iconv -f UTF-8 -t ISO-8859-1//TRANSLIT "$DATA/fr_monte_cristo_1.txt" \
+    > "$DATA/fr_monte_cristo_1-latin1.txt"
+# Don Quixote eight times over: a 19 MB book, for the memory a search holds.
+[ -s "$DATA/en_don_quixote-x8.txt" ] || for k in 1 2 3 4 5 6 7 8; do cat "$DATA/en_don_quixote.txt"; done \
+    > "$DATA/en_don_quixote-x8.txt"
+SEARCH_BOOKS="en_don_quixote:utf8 fr_monte_cristo_1:utf8 fr_monte_cristo_1-latin1:latin1 de_faust_1:utf8 it_pinocchio:utf8"
+search_instructions() { # $1 = book, $2 = encoding, $3 = query
+    out=$DATA/callgrind-search.out
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$SEARCH" "$1" "$2" "$3" >/dev/null 2>&1
+    awk '/^(summary|totals):/ { print $2; exit }' "$out"
+}
+: > "$DATA/search.txt.new"
+for query in "elephant zebra" "the xylophone" "été zèbre"; do
+    for entry in $SEARCH_BOOKS; do
+        book=${entry%%:*} enc=${entry##*:}
+        echo "$book $enc $(bytes_of "$DATA/$book.txt") $(search_instructions "$DATA/$book.txt" "$enc" "$query") \
+            $(search_instructions "$DATA/empty.txt" "$enc" "$query") $query" >> "$DATA/search.txt.new"
+    done
+done
+mv "$DATA/search.txt.new" "$DATA/search.txt"
+search_anonymous() { "$SEARCH" "$@" | awk '{ for (i = 1; i < NF; i++) if ($i == "anonymous_kb") print $(i + 1) }'; }
+
 # ---- the table ----------------------------------------------------------------------------------------
 row() { printf '%-46s %-7s %10s %10s   %s\n' "$@"; }
 echo "vellum layout benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -305,6 +335,13 @@ for book in ascii utf8-w; do
     kb=$(anonymous $(joined_of $book) "$FONT" "$DATA/$book-50.txt" "$(encoding_of $book)" 0 finish)
     row "" "$book" "$(awk -v k="$kb" -v e="$anonymous_empty" 'BEGIN { printf "%.1f", (k - e) / 1024 }')" "" "<= 4"
 done
+row "instructions per byte searched, real books" "" "whole" "" ""
+while read -r book enc bytes instr empty query; do
+    row "" "$book \"$query\"" "$(awk -v i="$instr" -v e="$empty" -v n="$bytes" 'BEGIN { printf "%.2f", (i - e) / n }')" "" "<= 8"
+done < "$DATA/search.txt"
+row "memory the kernel cannot drop, searching, above the empty book, KB" "" "19 MB" "" ""
+row "" "en_don_quixote-x8" "$(( $(search_anonymous "$DATA/en_don_quixote-x8.txt" utf8 "elephant zebra") \
+    - $(search_anonymous "$DATA/empty.txt" utf8 "elephant zebra") ))" "" "not growing with the book"
 echo
 echo "Peak memory: the kernel's peak resident set of each whole process; processor time: user + system."
 echo "First page: open_bench opening the book as the loading screen does, at the start or at a place kept"
@@ -319,3 +356,6 @@ echo "screen of SDL's dummy driver (each page decodes and places its lines afres
 echo "same run telling a counting callback how far the load has come (layout_bench --progress), its extra"
 echo "instructions as a share of those of the load and layout without it. Books ending in -w: the prose"
 echo "books wrapped by fold -s -w 72 and laid out with their lines joined into paragraphs (--joined)."
+echo "Searching: search_bench mapping a real book (bench/books, Project Gutenberg, UTF-8 with CR LF) and"
+echo "searching it whole from its start as the reader's search runs, callgrind, a whole run less the same"
+echo "run on an empty book, per byte; its anonymous resident memory at the end, less the empty book's."

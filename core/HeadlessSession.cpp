@@ -53,6 +53,26 @@ void HeadlessSession::press(int button)
     settle();
 }
 
+void HeadlessSession::type(const std::string& text)
+{
+    for (size_t i = 0; i < text.size(); i++) {
+        SDL_Event event;
+        std::memset(&event, 0, sizeof event);
+        event.type = SDL_KEYDOWN;
+        event.key.type = SDL_KEYDOWN;
+        event.key.keysym.sym = static_cast<SDLKey>(static_cast<unsigned char>(text[i]));
+        event.key.keysym.unicode = static_cast<unsigned char>(text[i]);
+        SDL_PushEvent(&event);
+    }
+    settle();
+}
+
+void HeadlessSession::rest(int passes)
+{
+    for (int pass = 0; pass < passes && !shared::app->is_stopped(); ++pass)
+        shared::app->run_pass();
+}
+
 void HeadlessSession::use_skin(const std::string& name)
 {
     shared::options->set_skin(name);

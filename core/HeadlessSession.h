@@ -15,6 +15,10 @@ public:
 
     // Presses a pad button and lets the screens answer it (and a screen switch it asks for).
     void press(int button);
+    // Types ASCII text on a desktop keyboard, a key a character, and lets the screens answer.
+    void type(const std::string& text);
+    // Runs `passes` passes of the loop without a press, as while a search runs.
+    void rest(int passes);
     // Switches the interface to another skin, as the skin chooser does.
     void use_skin(const std::string& name);
     // Chooses the document font, as the font chooser does; the next book read is laid out in it.

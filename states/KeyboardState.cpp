@@ -262,6 +262,12 @@ void KeyboardState::draw_key(SDL_Surface* target, int key_row, int key_column) c
     if (key_row == row && (space || key_column == column))
         GuiSkin::draw_selection(target, x + 1, y + 1, width - 2, KEY_HEIGHT - 2);
     BitmapFont* big = GuiSkin::get_big_font();
-    if (!space)
+    if (space) {
+        // The space key is a bar along the bottom of its row.
+        const SDL_Color colour = GuiSkin::get_selected_color();
+        SDL_Rect bar = { static_cast<Sint16>(x + KEY_WIDTH), static_cast<Sint16>(y + KEY_HEIGHT - 8),
+            static_cast<Uint16>(width - 2 * KEY_WIDTH), 3 };
+        SDL_FillRect(target, &bar, SDL_MapRGB(target->format, colour.r, colour.g, colour.b));
+    } else
         big->draw_utf8(key(page, key_row, key_column), target, x + KEY_WIDTH / 2, y + (KEY_HEIGHT - big->get_height()) / 2, true, false);
 }

@@ -9,6 +9,7 @@
 #include "graphics/BitmapFont.h"
 #include "gui/Gui.h"
 #include "states/PlaceKeeper.h"
+#include "states/MatchWords.h"
 #include "states/PlaceWords.h"
 #include "states/ReaderPanel.h"
 #include "states/SearchSession.h"
@@ -41,7 +42,9 @@ void MatchesState::refresh()
     const uint32_t here = renderer.top_offset();
     int first_here = -1;
     for (size_t i = 0; i < matches.size(); i++) {
-        gui->add_widget(reader_panel::fitted_entry(place_words::describe(renderer, height, static_cast<uint32_t>(matches[i].start))));
+        const uint32_t start = static_cast<uint32_t>(matches[i].start);
+        gui->add_widget(reader_panel::fitted_entry(place_words::percent(place_words::percent_of_offset(renderer, height, start))
+            + "  " + match_words::around(renderer, matches[i].start)));
         if (first_here < 0 && matches[i].start >= here)
             first_here = static_cast<int>(i);
     }

@@ -3,7 +3,7 @@
 #include "states/ReaderListScreen.h"
 
 // Every match of the last search, over the page, up to the most a search gathers: each by its per
-// cent and the words of its line. It opens on the first match at or after the page; B goes to the
+// cent and a few words around it. It opens on the first match at or after the page; B goes to the
 // match and marks it, L and R move a screen, X goes back to the reader's menu.
 class MatchesState : public ReaderListScreen {
 public:

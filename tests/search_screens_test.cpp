@@ -11,6 +11,7 @@
 #include "graphics/BitmapFont.h"
 #include "graphics/GlyphTable.h"
 #include "gui/Gui.h"
+#include "gui/TextWidget.h"
 #include "states/KeyboardState.h"
 #include "states/MatchesState.h"
 #include "states/ReaderMenuState.h"
@@ -245,6 +246,10 @@ TEST_F(SearchScreensTest, AllMatchesAreListedAndBGoesToOne)
     ASSERT_EQ(world.current_state(), STATE_MATCHES);
     ASSERT_EQ(search_session::matches().size(), 4u);
     EXPECT_EQ(matches->get_gui()->get_widget_count(), 4);
+    // Each by its per cent and the words around it, line ends as blanks.
+    const std::string across = static_cast<TextWidget*>(matches->get_gui()->get_widget(2))->get_text();
+    EXPECT_NE(across.find(" %  "), std::string::npos) << across;
+    EXPECT_NE(across.find("line 149 and over the needl"), std::string::npos) << across;
     // The list opens on the first match after the page.
     EXPECT_EQ(matches->get_gui()->get_selected(), 1);
     press(BUTTON_DOWN);

@@ -5,7 +5,8 @@
 // also the loading screen of a big book at the moment its progress bar first shows half. With
 // --joined, a page of a wrapped book with its lines joined, justified and indented; with
 // --characters, a page of a book of characters; both in the first skin, UTF-8. With --chapters,
-// the chapter list is that of this book, read at 70 %.
+// the chapter list is that of this book, read at 70 %, and in the first skin the search's keyboard,
+// a match found and the list of all matches are of this book too.
 //   usage: screenshots [--half-loaded <big book>] [--joined <book>] [--characters <book>]
 //          [--chapters <book>] <output folder> <book> <skin>[=<font>]...
 //   (run inside the run folder)
@@ -115,10 +116,10 @@ static bool save_half_loaded(HeadlessSession& session, const Shots& shots, const
     return half_way::saved;
 }
 
-// The list of chapters, opened from the reader's menu on its first entry.
+// The list of chapters, opened from the reader's menu (its fifth entry).
 static bool save_chapters(HeadlessSession& session, const std::string& picture)
 {
-    for (int i = 0; i < 3; i++)
+    for (int i = 0; i < 4; i++)
         session.press(BUTTON_DOWN);
     session.press(BUTTON_B);
     const bool ok = session.save(picture);
@@ -154,6 +155,33 @@ static bool save_reader_menus(HeadlessSession& session, const Shots& shots, cons
         session.press(BUTTON_SELECT);
     }
     session.press(BUTTON_X);
+    return ok;
+}
+
+// Searching the book of chapters: the keyboard with a word typed, the first match marked at the top
+// of the page, and the list of all matches.
+static bool save_search(HeadlessSession& session, const Shots& shots, const std::string& skin)
+{
+    if (shots.chapters_book.empty())
+        return true;
+    read_laid_out(session, shots.chapters_book);
+    session.press(BUTTON_SELECT);
+    session.press(BUTTON_DOWN);
+    session.press(BUTTON_B);
+    session.type("windmill");
+    bool ok = session.save(shots.out + "/keyboard-" + skin + ".bmp");
+    session.press(BUTTON_START);
+    session.rest(20);
+    ok &= session.save(shots.out + "/search-" + skin + ".bmp");
+    session.press(BUTTON_SELECT);
+    for (int i = 0; i < 4; i++)
+        session.press(BUTTON_DOWN);
+    session.press(BUTTON_B);
+    session.rest(20);
+    ok &= session.save(shots.out + "/matches-" + skin + ".bmp");
+    session.press(BUTTON_X);
+    session.press(BUTTON_X);
+    session.press(BUTTON_START);
     return ok;
 }
 
@@ -216,6 +244,7 @@ int main(int argc, char** argv)
     session.use_font(usual_font);
     ok &= save_page(session, shots.joined_book, shots.out + "/reader-joined.bmp", true);
     ok &= save_page(session, shots.characters_book, shots.out + "/reader-characters.bmp", false);
+    ok &= save_search(session, shots, first_skin.substr(0, first_skin.find('=')));
     session.close();
     return ok ? 0 : 1;
 }

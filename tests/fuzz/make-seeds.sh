@@ -10,7 +10,7 @@ ttf_dir="${3:-/usr/share/fonts/truetype/dejavu}"
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 rm -rf "$out"
 for target in bmp_picture bmp_font unicode book layout_equivalence options history bookmarks language skin_colour path_cfg clock_request \
-  place_store cut_book sliced_layout; do
+  place_store cut_book sliced_layout text_matcher; do
   mkdir -p "$out/$target"
 done
 
@@ -81,6 +81,17 @@ for file in "$text"/*; do
   { printf '\x07\x30\xf0\xe4'; head -c 1500 "$file"; } >"$sliced/joined-indent-$n.txt"
 done
 { printf '\x0f\x05\x40\x55'; printf 'CHAPTER I\n\n%s\n\n' "$odd"; } >"$sliced/joined-odd-bytes.txt"
+
+# Searches: a byte of encoding and start, a byte of query length, the query, then a piece of book.
+matcher="$out/text_matcher"
+n=0
+for file in "$text"/*; do
+  n=$((n + 1))
+  { printf '\x01\x03the'; head -c 1500 "$file"; } >"$matcher/utf8-the-$n.txt"
+  { printf '\x40\x04e a '; head -c 1500 "$file"; } >"$matcher/latin1-blank-$n.txt"
+done
+{ printf '\x01\x07stra\xc3\x9fe'; printf 'die STRASSE, die Stra\xc3\x9fe,\r\n  stra\xc3\x9fe\n\nstrasse\xc3'; } >"$matcher/sharp-s.txt"
+{ printf '\x00\x08l arbol '; printf 'el \xc1rbol\n\xe1rbol l\xa0arbol'; } >"$matcher/latin1-accents.txt"
 
 # Books cut while they load: six bytes of kind, delay and length left, then the text.
 cut="$out/cut_book"

@@ -12,7 +12,7 @@ seconds="${1:-30}"
 shift || true
 build="${FUZZ_BUILD:-$top/build-fuzz}"
 all=(bmp_picture bmp_font unicode book layout_equivalence options history bookmarks language skin_colour path_cfg clock_request
-  place_store cut_book sliced_layout)
+  place_store cut_book sliced_layout text_matcher)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 
@@ -20,7 +20,7 @@ max_len() {
   case "$1" in
     bmp_font) echo 16384 ;;
     book | layout_equivalence | cut_book) echo 8192 ;;
-    sliced_layout) echo 2048 ;;
+    sliced_layout | text_matcher) echo 2048 ;;
     bmp_picture | unicode | language) echo 4096 ;;
     history | bookmarks | place_store) echo 2048 ;;
     options | path_cfg) echo 512 ;;
@@ -31,7 +31,7 @@ max_len() {
 dictionary() {
   case "$1" in
     bmp_picture | bmp_font) echo bmp ;;
-    unicode | book | layout_equivalence | language | path_cfg | cut_book | sliced_layout) echo text ;;
+    unicode | book | layout_equivalence | language | path_cfg | cut_book | sliced_layout | text_matcher) echo text ;;
     *) echo numbers ;;
   esac
 }
