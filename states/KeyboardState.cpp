@@ -79,6 +79,8 @@ KeyboardState::KeyboardState()
 void KeyboardState::think(bool first_pass)
 {
     PlaceKeeper::keep_when_due();
+    if (!first_pass && Saying::ended())
+        redraw();
     if (first_pass) {
         typed.clear();
         page = row = column = 0;
@@ -114,7 +116,9 @@ Uint32 KeyboardState::rest_limit() const
 {
     const Uint32 held = repeat.wait(InputSeam::ticks());
     const Uint32 place = PlaceKeeper::wait();
-    return held < place ? held : place;
+    const Uint32 saying = Saying::wait();
+    const Uint32 most = held < place ? held : place;
+    return most < saying ? most : saying;
 }
 
 void KeyboardState::on_quit()
@@ -149,7 +153,7 @@ void KeyboardState::on_button_down(int button)
     } else if (button == BUTTON_START) {
         start_search();
         return;
-    } else if (button == BUTTON_X || button == BUTTON_SELECT) {
+    } else if (button == BUTTON_X) {
         go_back();
         return;
     } else {

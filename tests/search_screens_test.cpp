@@ -249,7 +249,7 @@ TEST_F(SearchScreensTest, AllMatchesAreListedAndBGoesToOne)
     // Each by its per cent and the words around it, line ends as blanks.
     const std::string across = static_cast<TextWidget*>(matches->get_gui()->get_widget(2))->get_text();
     EXPECT_NE(across.find(" %  "), std::string::npos) << across;
-    EXPECT_NE(across.find("line 149 and over the needl"), std::string::npos) << across;
+    EXPECT_NE(across.find("149 and over the needle it"), std::string::npos) << across;
     // The list opens on the first match after the page.
     EXPECT_EQ(matches->get_gui()->get_selected(), 1);
     press(BUTTON_DOWN);

@@ -55,6 +55,7 @@ TextMatcher::TextMatcher(const SearchQuery& query, bool utf8)
         latin_fold_count[c] = static_cast<unsigned char>(search_fold::fold(c, latin_folds[c]));
     const unsigned short first_code = units.empty() ? 0 : units[0];
     const unsigned short second_code = units.size() < 2 ? search_fold::BLANK : units[1];
+    const bool third_tested = units.size() >= 3 && units[1] != search_fold::BLANK;
     for (unsigned b = 0; b < 256; b++) {
         if (!utf8 || b < 0x80)
             may_begin[b] = latin_folds[b][0] == first_code;
@@ -62,6 +63,7 @@ TextMatcher::TextMatcher(const SearchQuery& query, bool utf8)
             // A byte that continues a sequence never begins a character.
             may_begin[b] = b >= 0xC0 && lead_may_begin(b, first_code);
         may_follow[b] = b >= 0x80 || second_code == search_fold::BLANK || latin_folds[b][0] == second_code;
+        may_come_third[b] = b >= 0x80 || !third_tested || latin_folds[b][0] == units[2];
         if (may_begin[b] && b >= 0x80) {
             if (highs < 2)
                 high[highs] = static_cast<unsigned char>(b);
@@ -105,8 +107,42 @@ unsigned long TextMatcher::decode(const unsigned char* bytes, size_t size, size_
     return code;
 }
 
+// Most matches and most failed tries are ASCII alone: those are decided here without decoding, and
+// a byte from 0x80 sends the try to the whole reading below.
+int TextMatcher::match_ascii(const unsigned char* bytes, size_t size, size_t at, size_t* end) const
+{
+    const unsigned short* unit = &units[0];
+    const unsigned short* const last = unit + units.size();
+    size_t i = at;
+    for (; unit != last; unit++) {
+        if (i >= size)
+            return 0;
+        if (bytes[i] >= 0x80)
+            return -1;
+        if (*unit != search_fold::BLANK) {
+            if (latin_folds[bytes[i]][0] != *unit)
+                return 0;
+            i++;
+            continue;
+        }
+        int feeds = 0;
+        const size_t run = i;
+        for (; i < size && latin_folds[bytes[i]][0] == search_fold::BLANK && bytes[i] < 0x80; i++)
+            feeds += bytes[i] == '\n';
+        if (i == run || feeds > 1)
+            return 0;
+        if (i < size && bytes[i] >= 0x80)
+            return -1;
+    }
+    *end = i;
+    return 1;
+}
+
 bool TextMatcher::match_at(const unsigned char* bytes, size_t size, size_t at, size_t* end) const
 {
+    const int ascii = match_ascii(bytes, size, at, end);
+    if (ascii >= 0)
+        return ascii == 1;
     const unsigned short* query = &units[0];
     const size_t length = units.size();
     size_t i = at;
@@ -148,11 +184,17 @@ bool TextMatcher::skip_blanks(const unsigned char* bytes, size_t size, size_t* a
     size_t i = *at;
     int feeds = 0;
     while (i < size) {
-        size_t used = 0;
-        const unsigned long code = decode(bytes, size, i, &used);
-        if (first_fold(code) != search_fold::BLANK)
+        const unsigned char b = bytes[i];
+        if (b == ' ' || b == '\t' || b == '\r' || b == '\n') {
+            feeds += b == '\n';
+            i++;
+            continue;
+        }
+        if (b < 0x80)
             break;
-        feeds += code == '\n';
+        size_t used = 0;
+        if (first_fold(decode(bytes, size, i, &used)) != search_fold::BLANK)
+            break;
         i += used;
     }
     if (i == *at || feeds > 1)
@@ -206,7 +248,11 @@ bool TextMatcher::is_candidate(const unsigned char* bytes, size_t at, size_t to)
     }
     if (latin_fold_count[code] == 2)
         return units.size() < 2 || latin_folds[code][1] == units[1];
-    return after >= to || may_follow[bytes[after]];
+    if (after >= to || !may_follow[bytes[after]])
+        return after >= to;
+    // Two ASCII bytes that may begin the match: the third is tested too (a blank of the query is
+    // one blank byte at least).
+    return b >= 0x80 || bytes[after] >= 0x80 || after + 1 >= to || may_come_third[bytes[after + 1]];
 }
 
 // A word at a time, the bytes that may begin a match are marked; the first marked is then looked

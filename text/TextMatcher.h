@@ -22,6 +22,9 @@ public:
     static const size_t NOT_FOUND = static_cast<size_t>(-1);
 
 private:
+    // 1 when a match of ASCII bytes alone begins at `at`, 0 when none, -1 when a byte from 0x80 is in
+    // the way.
+    int match_ascii(const unsigned char* bytes, size_t size, size_t at, size_t* end) const;
     // Passes the blanks at `at`, which must hold one and at most one line end; false when they do not.
     bool skip_blanks(const unsigned char* bytes, size_t size, size_t* at) const;
     bool is_candidate(const unsigned char* bytes, size_t at, size_t to) const;
@@ -39,6 +42,9 @@ private:
     // query's second code, and every byte from 0x80; all when the query has no second code or it is
     // a blank.
     bool may_follow[256];
+    // The same for the third byte of a match whose first two bytes are ASCII: the ASCII forms of the
+    // query's third code (the blanks for a blank), and every byte from 0x80.
+    bool may_come_third[256];
     // How a word is tested for a byte that may begin a match: an ASCII byte equal to `first` once
     // `first_case` is or-ed in (0x20 for a letter, so that both cases are one test), followed by one
     // equal to `second` with `second_case` or-ed in, when `second_checked`; or a byte from 0x80 equal
