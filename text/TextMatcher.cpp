@@ -3,6 +3,8 @@
 #include "graphics/Unicode.h"
 #include "text/SearchFold.h"
 
+#include <endian.h>
+
 #include <cstring>
 
 const size_t TextMatcher::NOT_FOUND;
@@ -216,9 +218,10 @@ inline Word zero_bytes(Word word)
 }
 
 // The first byte in memory of those `hits` marks, or 0 where the order of a word's bytes is not known.
+// glibc's <endian.h> tells it, on the console's old compiler too.
 inline size_t first_marked(Word hits)
 {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#if defined(__BYTE_ORDER) && defined(__LITTLE_ENDIAN) && __BYTE_ORDER == __LITTLE_ENDIAN
     return static_cast<size_t>(__builtin_ctzl(hits)) / 8;
 #else
     (void)hits;
