@@ -314,9 +314,9 @@ start_vellum "after the bookmark"
 key Down b b
 sleep 1
 alive "reopening the long book"
-key Escape Down b
+key Escape Down Down b
 shot 24-at-the-beginning
-key Escape Down Down Down Down b
+key Escape Down Down Down Down Down b
 shot 25-bookmarks
 key b
 shot 26-at-the-bookmark
@@ -325,6 +325,17 @@ differing="$(compare -metric AE "$(page_of 23-bookmark-added)" "$(page_of 26-at-
   || fail "the page reached from the bookmark list differs from the marked one in $differing pixels"
 [ "$(compare -metric AE "$(page_of 24-at-the-beginning)" "$(page_of 26-at-the-bookmark)" null: 2>&1 || true)" != 0 ] \
   || fail "the page at the beginning and the marked page are the same"
+# A search typed on the computer's keyboard: "/" opens the search's keyboard, letters type, Return searches; the
+# page moves on to the match and searches.dat keeps what was searched.
+key slash
+shot 27-search-keyboard
+key l i g h t h o u s e Return
+sleep 0.5
+shot 28-search-found
+[ "$(compare -metric AE "$(page_of 26-at-the-bookmark)" "$(page_of 28-search-found)" null: 2>&1 || true)" != 0 ] \
+  && pass "the search typed on the keyboard moved the page to a match" || fail "the search left the page where it was"
+[ "$(cat searches.dat 2>/dev/null)" = lighthouse ] && pass "searches.dat keeps the search" \
+  || fail "searches.dat: $(cat searches.dat 2>/dev/null)"
 key Return
 quit_vellum "after the bookmark"
 
