@@ -19,7 +19,6 @@
 #include "states/ReaderPanel.h"
 #include "states/ReaderState.h"
 #include "states/Saying.h"
-#include "states/SearchSession.h"
 #include "support/ScreenFixture.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
@@ -70,7 +69,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        search_session::reset();
         reader = new ReaderState();
         menu = new ReaderMenuState();
         go_to = new GoToState();

@@ -5,7 +5,6 @@
 #include "core/Buttons.h"
 #include "core/Shared.h"
 #include "core/StateIds.h"
-#include "data/Bookmarks.h"
 #include "data/SearchHistory.h"
 #include "data/Translation.h"
 #include "graphics/BitmapFont.h"
@@ -55,9 +54,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        search_session::reset();
-        shared::bookmarks = new Bookmarks("bookmarks.dat");
-        shared::searches = new SearchHistory("searches.dat");
         reader = new ReaderState();
         menu = new ReaderMenuState();
         keyboard = new KeyboardState();
@@ -73,15 +69,6 @@ protected:
         open("book.txt");
         world.run_passes(1, STATE_READER);
     }
-    void TearDown() override
-    {
-        delete shared::bookmarks;
-        shared::bookmarks = nullptr;
-        delete shared::searches;
-        shared::searches = nullptr;
-        search_session::reset();
-    }
-
     static void open(const std::string& name)
     {
         shared::text->set_file(name, 0);

@@ -15,6 +15,7 @@
 #include "gui/GuiSkin.h"
 #include "states/PlaceKeeper.h"
 #include "states/Saying.h"
+#include "states/SearchSession.h"
 #include "text/PlainTextRenderer.h"
 #include "text/Text.h"
 
@@ -121,6 +122,7 @@ void ScreenWorld::create_shared_objects()
     // What the screens keep across the run starts afresh with each test.
     PlaceKeeper::opened();
     Saying::clear();
+    search_session::reset();
 }
 
 void ScreenWorld::destroy_shared_objects()
