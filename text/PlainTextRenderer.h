@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/Encoding.h"
 #include "text/BookBytes.h"
 #include "text/CharInfo.h"
 #include "text/BookLayout.h"
@@ -85,7 +86,7 @@ public:
     bool has_mark() const { return mark.end > mark.start; }
     // The book's bytes, whatever is laid out of them, and whether they are read as UTF-8.
     const BookBytes& book_bytes() const { return book.bytes(); }
-    bool reads_utf8() const { return book.encoding() != 0; }
+    bool reads_utf8() const { return book.encoding() != ENCODING_LATIN1; }
     // Runs read(context), a reading of the book's bytes, so that the file being cut short meanwhile
     // ends only the reading; false then, and the book is lost from then on.
     bool read_bytes(void (*read)(void* context), void* context) const;
